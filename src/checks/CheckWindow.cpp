@@ -1,0 +1,114 @@
+#include "CheckWindow.h"
+
+#include "CheckText.h"
+#include "samples/FormBuilder.h"
+#include "samples/FormWidget.h"
+#include "platform/Twips.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <functional>
+
+namespace checks {
+namespace {
+
+// Routes events of the window's controls to its routines; it lives inside the
+// window, so it goes when the window closes.
+class EventRoute : public QObject {
+public:
+    using Handler = std::function<void(QObject *watched, QEvent *event)>;
+
+    EventRoute(QObject *parent, Handler handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_handler(watched, event);
+        return false; // the control still handles the event itself
+    }
+
+private:
+    Handler m_handler;
+};
+
+LayoutRect layoutRectOf(const samples::Place &place)
+{
+    return {float(place.left), float(place.top), float(place.width), float(place.height)};
+}
+
+} // namespace
+
+CheckWindow::CheckWindow(const platform::ComponentRegistry &registry, const CheckWindowDesign &design)
+    : WindowInstance(registry)
+    , m_design(makeCheckWindowDescription(design))
+    , m_resultAreaName(design.resultArea.name)
+    , m_designLayout{layoutRectOf(kText1Place), layoutRectOf(kCommand1Place), layoutRectOf(design.resultArea.place)}
+{
+}
+
+QLineEdit *CheckWindow::text1() const
+{
+    return form() ? samples::findControl<QLineEdit>(form(), "Text1") : nullptr;
+}
+
+QPushButton *CheckWindow::command1() const
+{
+    return form() ? samples::findControl<QPushButton>(form(), "Command1") : nullptr;
+}
+
+QWidget *CheckWindow::resultArea() const
+{
+    return form() ? samples::findControl<QWidget>(form(), m_resultAreaName.c_str()) : nullptr;
+}
+
+void CheckWindow::attach(QMdiSubWindow &window, samples::FormWidget &form)
+{
+    m_layout = m_designLayout; // a reopened window starts again from its design
+
+    auto *input = samples::findControl<QLineEdit>(&form, "Text1");
+    auto *button = samples::findControl<QPushButton>(&form, "Command1");
+    if (button)
+        QObject::connect(button, &QPushButton::clicked, button, [this] { check(); });
+
+    auto *route = new EventRoute(&form, [this, input, &window](QObject *watched, QEvent *event) {
+        if (watched == &window && event->type() == QEvent::Resize) {
+            layOut(window);
+        } else if (watched == input && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                check();
+        } else if (watched == input && event->type() == QEvent::FocusOut) {
+            const QString trimmed = trimSpaces(input->text());
+            if (trimmed != input->text())
+                input->setText(trimmed);
+        }
+    });
+    window.installEventFilter(route);
+    if (input)
+        input->installEventFilter(route);
+}
+
+void CheckWindow::layOut(QMdiSubWindow &window)
+{
+    const double dpi = platform::logicalDpiOf(&window);
+    m_layout = layOutCheckWindow(float(platform::pixelsToTwips(window.width(), dpi)),
+                                 float(platform::pixelsToTwips(window.height(), dpi)), m_layout);
+
+    const auto place = [dpi](QWidget *control, const LayoutRect &rect) {
+        if (control)
+            control->setGeometry(platform::twipsToPixelRect(rect.left, rect.top, rect.width, rect.height, dpi));
+    };
+    place(text1(), m_layout.text1);
+    place(command1(), m_layout.command1);
+    place(resultArea(), m_layout.result);
+}
+
+} // namespace checks

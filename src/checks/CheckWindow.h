@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CheckLayout.h"
+#include "CheckWindowDesign.h"
+#include "samples/FormDescription.h"
+#include "samples/WindowInstance.h"
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace checks {
+
+// What the three check windows share: Enter in Text1 runs the check on the
+// text as typed, leaving Text1 trims its spaces (so a click on the button
+// checks the trimmed text), and the layout follows the window's size.
+class CheckWindow : public samples::WindowInstance {
+public:
+    QLineEdit *text1() const;
+    QPushButton *command1() const;
+    QWidget *resultArea() const;
+
+protected:
+    CheckWindow(const platform::ComponentRegistry &registry, const CheckWindowDesign &design);
+
+    const samples::FormDescription &description() const override { return m_design; }
+    void attach(QMdiSubWindow &window, samples::FormWidget &form) override;
+
+    // The window's own check, run by the button and by Enter in Text1.
+    virtual void check() = 0;
+
+private:
+    void layOut(QMdiSubWindow &window);
+
+    samples::FormDescription m_design;
+    std::string m_resultAreaName;
+    CheckLayout m_designLayout;
+    CheckLayout m_layout;
+};
+
+} // namespace checks

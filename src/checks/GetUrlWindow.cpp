@@ -1,0 +1,56 @@
+#include "GetUrlWindow.h"
+
+#include "BusyCursor.h"
+#include "CheckText.h"
+#include "samples/FormBuilder.h"
+#include "samples/FormWidget.h"
+#include "platform/InternetTransfer.h"
+#include "platform/MakerAddresses.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+
+namespace checks {
+
+GetUrlWindow::GetUrlWindow(const platform::ComponentRegistry &registry)
+    : CheckWindow(registry, CheckWindowDesign{"xInetControl2", "Get URL", "https://",
+                                              resultTextBox({360, 2280, 7575, 2535}), true})
+{
+}
+
+QPlainTextEdit *GetUrlWindow::text2() const
+{
+    return form() ? samples::findControl<QPlainTextEdit>(form(), "Text2") : nullptr;
+}
+
+platform::InternetTransfer *GetUrlWindow::inet1() const
+{
+    return form() ? samples::findControl<platform::InternetTransfer>(form(), "Inet1") : nullptr;
+}
+
+void GetUrlWindow::runOpeningSteps(QMdiSubWindow &window)
+{
+    text1()->setText(platform::kMakerSiteAddress);
+    window.showMaximized();
+    text2()->clear();
+    text1()->setFocus();
+}
+
+void GetUrlWindow::check()
+{
+    QLineEdit *input = text1();
+    const QString address = input->text();
+    if (!passesSchemeTest(address)) {
+        input->setFocus();
+        return;
+    }
+    platform::Result<QString> document = [&] {
+        const BusyCursor busy;
+        return inet1()->openUrl(address);
+    }();
+    if (document)
+        text2()->setPlainText(document.value());
+}
+
+} // namespace checks

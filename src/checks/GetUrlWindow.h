@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CheckWindow.h"
+
+class QPlainTextEdit;
+
+namespace platform {
+class InternetTransfer;
+}
+
+namespace checks {
+
+// xInetControl2, "Get URL": fetches the address in Text1 and shows the
+// document's text in Text2. A failed fetch leaves Text2 as it was.
+class GetUrlWindow : public CheckWindow {
+public:
+    explicit GetUrlWindow(const platform::ComponentRegistry &registry);
+
+    QPlainTextEdit *text2() const;
+    platform::InternetTransfer *inet1() const;
+
+protected:
+    void runOpeningSteps(QMdiSubWindow &window) override;
+    void check() override;
+};
+
+} // namespace checks

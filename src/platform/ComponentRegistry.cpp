@@ -1,0 +1,57 @@
+#include "ComponentRegistry.h"
+
+#include "InternetTransfer.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform {
+
+ComponentRegistry ComponentRegistry::standard()
+{
+    ComponentRegistry registry;
+    registry.add(QString::fromLatin1(InternetTransfer::kClassId), [](QWidget *parent) -> Result<QObject *> {
+        return static_cast<QObject *>(new InternetTransfer(parent));
+    });
+    return registry;
+}
+
+void ComponentRegistry::add(const QString &classId, Factory factory)
+{
+    m_factories.insert(classId, std::move(factory));
+}
+
+void ComponentRegistry::remove(const QString &classId)
+{
+    m_factories.remove(classId);
+}
+
+bool ComponentRegistry::contains(const QString &classId) const
+{
+    return m_factories.contains(classId);
+}
+
+QStringList ComponentRegistry::availableClasses() const
+{
+    QStringList classes = m_factories.keys();
+    std::sort(classes.begin(), classes.end());
+    return classes;
+}
+
+Result<QObject *> ComponentRegistry::create(const QString &classId, QWidget *parent) const
+{
+    const auto factory = m_factories.constFind(classId);
+    if (factory == m_factories.constEnd()) {
+        return Failure{QStringLiteral("Component class '%1' cannot be created: it is not registered on this workstation.")
+                           .arg(classId)};
+    }
+    Result<QObject *> created = (*factory)(parent);
+    if (!created) {
+        return Failure{QStringLiteral("Component class '%1' cannot be created: %2")
+                           .arg(classId, created.description())};
+    }
+    return created;
+}
+
+} // namespace platform

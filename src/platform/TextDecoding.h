@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace platform {
+
+// The charset parameter of a Content-Type header value, lower-cased and
+// unquoted; empty when the header declares none.
+QByteArray charsetFromContentType(QByteArrayView contentType);
+
+// The document as text, read in the declared charset. Without a declaration,
+// or with one this machine does not know, the body is read as UTF-8.
+QString decodeDocument(const QByteArray &body, const QByteArray &charset);
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#include "WindowInstance.h"
+
+#include "FormBuilder.h"
+#include "FormWidget.h"
+#include "platform/ProgramIcon.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace samples {
+
+WindowInstance::WindowInstance(const platform::ComponentRegistry &registry)
+    : m_registry(registry)
+{
+}
+
+WindowInstance::~WindowInstance() = default;
+
+FormWidget *WindowInstance::form() const
+{
+    return m_subWindow ? qobject_cast<FormWidget *>(m_subWindow->widget()) : nullptr;
+}
+
+platform::Status WindowInstance::open(QMdiArea &area)
+{
+    if (isOpen())
+        return {};
+
+    const FormDescription &design = description();
+    platform::Result<std::unique_ptr<FormWidget>> built = FormBuilder(m_registry).build(design);
+    if (!built)
+        return platform::Failure{built.description()};
+
+    auto window = std::make_unique<QMdiSubWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(built.value()->objectName());
+    window->setWindowTitle(built.value()->windowTitle());
+    window->setWindowIcon(design.hasIcon ? platform::programIcon() : QIcon());
+    FormWidget &form = *built.value();
+    window->setWidget(built.takeValue().release());
+    window->resize(window->sizeHint());
+    attach(*window, form);
+
+    m_subWindow = window.get();
+    area.addSubWindow(window.release());
+    runOpeningSteps(*m_subWindow);
+    if (m_subWindow && !m_subWindow->isVisible())
+        m_subWindow->show();
+    return {};
+}
+
+void WindowInstance::close()
+{
+    if (QMdiSubWindow *window = m_subWindow.data()) {
+        m_subWindow.clear();
+        window->close(); // deletes the window and its controls
+    }
+}
+
+void WindowInstance::attach(QMdiSubWindow &, FormWidget &)
+{
+}
+
+void WindowInstance::runOpeningSteps(QMdiSubWindow &window)
+{
+    if (description().maximized)
+        window.showMaximized();
+}
+
+} // namespace samples

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QPointer>
+
+#include <QMdiSubWindow>
+
+class QMdiArea;
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace samples {
+
+struct FormDescription;
+class FormWidget;
+
+// One window kind of the program. The instance lives for the whole run; the
+// window itself is built from the design each time it opens and destroyed
+// with its controls each time it closes.
+class WindowInstance {
+public:
+    explicit WindowInstance(const platform::ComponentRegistry &registry);
+    virtual ~WindowInstance();
+
+    WindowInstance(const WindowInstance &) = delete;
+    WindowInstance &operator=(const WindowInstance &) = delete;
+
+    // Builds the window inside the area and runs its opening steps. Does
+    // nothing when the window is already open. On failure nothing is left.
+    platform::Status open(QMdiArea &area);
+    void close();
+    // A closed window is hidden at once and deleted a moment later.
+    bool isOpen() const { return m_subWindow && !m_subWindow->isHidden(); }
+
+    QMdiSubWindow *subWindow() const { return isOpen() ? m_subWindow.data() : nullptr; }
+    FormWidget *form() const;
+
+protected:
+    virtual const FormDescription &description() const = 0;
+    // Attaches the window's routines to the freshly built controls.
+    virtual void attach(QMdiSubWindow &window, FormWidget &form);
+    virtual void runOpeningSteps(QMdiSubWindow &window);
+
+private:
+    const platform::ComponentRegistry &m_registry;
+    QPointer<QMdiSubWindow> m_subWindow;
+};
+
+} // namespace samples

@@ -1,0 +1,20 @@
+#include "Application.h"
+
+#include "platform/ProgramIcon.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace shell {
+
+void configureApplication(QApplication &application)
+{
+    QApplication::setApplicationName(QStringLiteral("verify"));
+    // Version 1.3.0 shows as "1.03": the minor number takes two digits.
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2").arg(VERIFY_VERSION_MAJOR).arg(VERIFY_VERSION_MINOR, 2, 10, QLatin1Char('0')));
+    QApplication::setOrganizationName(QStringLiteral("Korvel"));
+    application.setWindowIcon(platform::programIcon());
+}
+
+} // namespace shell

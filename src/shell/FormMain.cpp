@@ -1,0 +1,125 @@
+#include "FormMain.h"
+
+#include "MenuArrays.h"
+#include "checks/GetUrlWindow.h"
+#include "platform/DesignColour.h"
+#include "platform/MakerAddresses.h"
+#include "platform/ProgramIcon.h"
+#include "platform/ShellOpen.h"
+#include "platform/Twips.h"
+
+#include <QMdiArea>
+#include <QMenuBar>
+
+namespace shell {
+namespace {
+
+constexpr int kClientWidthTwips = 11220;
+constexpr int kClientHeightTwips = 8385;
+constexpr std::uint32_t kApplicationWorkspaceColour = platform::kSystemColourFlag | 12u;
+
+} // namespace
+
+FormMain::FormMain(platform::ComponentRegistry registry, QWidget *parent)
+    : QMainWindow(parent)
+    , m_registry(std::move(registry))
+    , m_mdiArea(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("Korvel Verify"));
+    setWindowIcon(platform::programIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_mdiArea->setBackground(platform::resolveDesignColour(kApplicationWorkspaceColour, palette()));
+    setCentralWidget(m_mdiArea);
+    createMenus();
+
+    const double dpi = platform::logicalDpiOf(this);
+    resize(platform::twipsToPixels(kClientWidthTwips, dpi),
+           platform::twipsToPixels(kClientHeightTwips, dpi) + menuBar()->sizeHint().height());
+}
+
+FormMain::~FormMain()
+{
+    // The windows go with the frame; their instances go after them.
+    delete m_mdiArea;
+}
+
+void FormMain::createMenus()
+{
+    for (const MenuArray &array : frameMenuArrays()) {
+        QMenu *menu = menuBar()->addMenu(array.menuCaption);
+        menu->setObjectName(array.menuName);
+        for (const MenuEntry &entry : array.entries) {
+            QAction *action = entry.isSeparator() ? menu->addSeparator() : menu->addAction(entry.caption);
+            action->setObjectName(array.arrayName);
+            action->setProperty("index", entry.index);
+            if (entry.isSeparator())
+                continue;
+            const int index = entry.index;
+            const auto command = array.command;
+            connect(action, &QAction::triggered, this, [this, command, index] { (this->*command)(index); });
+        }
+    }
+}
+
+void FormMain::closeCheckWindows()
+{
+    // xInetControl1, xInetControl2, xOdbc1, in this order; a window that is
+    // not open is passed over.
+    if (m_getUrlWindow)
+        m_getUrlWindow->close();
+}
+
+void FormMain::openChild(samples::WindowInstance &window)
+{
+    // The URL, ODBC and Remove commands go on silently past a window that
+    // cannot be created.
+    (void)window.open(*m_mdiArea);
+}
+
+checks::GetUrlWindow &FormMain::getUrlWindow()
+{
+    if (!m_getUrlWindow)
+        m_getUrlWindow = std::make_unique<checks::GetUrlWindow>(m_registry);
+    return *m_getUrlWindow;
+}
+
+void FormMain::urlCommand(int index)
+{
+    closeCheckWindows();
+    switch (index) {
+    case 0: // "Load URL": the browser check window comes with the browser component
+        break;
+    case 1:
+        openChild(getUrlWindow());
+        break;
+    default:
+        break;
+    }
+}
+
+void FormMain::odbcCommand(int index)
+{
+    closeCheckWindows();
+    if (index == 0) {
+        // "Check ODBC": the database check window comes with the connection object.
+    }
+}
+
+void FormMain::removeCommand(int index)
+{
+    closeCheckWindows();
+    if (index == 1)
+        platform::shellOpenAddress(platform::kCleanerAddress);
+}
+
+void FormMain::formsCommand(int index)
+{
+    closeCheckWindows();
+    // The sample windows come with the form framework; until a design is
+    // there, its entry opens nothing.
+    (void)sampleWindowName(index);
+}
+
+} // namespace shell

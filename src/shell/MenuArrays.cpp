@@ -1,0 +1,40 @@
+#include "MenuArrays.h"
+
+#include "FormMain.h"
+
+namespace shell {
+
+const std::vector<MenuArray> &frameMenuArrays()
+{
+    static const std::vector<MenuArray> arrays{
+        {QStringLiteral("mnuUrl"), QStringLiteral("URL"), QStringLiteral("mnuUrl1"), &FormMain::urlCommand,
+         {{0, QStringLiteral("Load URL")}, {1, QStringLiteral("Get URL")}}},
+        {QStringLiteral("mnuOdbc"), QStringLiteral("ODBC"), QStringLiteral("mnuOdbc1"), &FormMain::odbcCommand,
+         {{0, QStringLiteral("Check ODBC")}}},
+        {QStringLiteral("mnuRemove"), QStringLiteral("Remove"), QStringLiteral("mnuRemove1"),
+         &FormMain::removeCommand, {{1, QStringLiteral("Uninstall")}}},
+        {QStringLiteral("mnuForms"), QStringLiteral("Forms"), QStringLiteral("mnuForms1"), &FormMain::formsCommand,
+         {{0, QStringLiteral("frmEditKainininkas")},
+          {1, QStringLiteral("frmParametrai")},
+          {2, QStringLiteral("frmTiekUzsList")},
+          {3, QStringLiteral("frmPrekDesc")},
+          {4, QStringLiteral("frmPvmf")},
+          {5, QStringLiteral("frm_ProjDarbGraf1")},
+          {100, QStringLiteral("-")},
+          {101, QStringLiteral("WebBrowser1")},
+          {102, QStringLiteral("WebBrowser2")}}},
+    };
+    return arrays;
+}
+
+QString sampleWindowName(int index)
+{
+    // The Forms entries are captioned with the name of the window they open.
+    for (const MenuEntry &entry : frameMenuArrays().back().entries) {
+        if (entry.index == index && !entry.isSeparator())
+            return entry.caption;
+    }
+    return {};
+}
+
+} // namespace shell

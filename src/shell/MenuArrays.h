@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace shell {
+
+class FormMain;
+
+struct MenuEntry {
+    int index;
+    QString caption; // "-" makes a separator line
+
+    bool isSeparator() const { return caption == u"-"; }
+};
+
+// One menu of the frame: its entries form one menu array that shares a name
+// and a command routine and is told apart by index (with gaps).
+struct MenuArray {
+    QString menuName;
+    QString menuCaption;
+    QString arrayName;
+    void (FormMain::*command)(int index);
+    std::vector<MenuEntry> entries;
+};
+
+const std::vector<MenuArray> &frameMenuArrays();
+
+// The sample window that a Forms entry opens; empty for the separator and
+// for an index the menu does not have.
+QString sampleWindowName(int index);
+
+} // namespace shell
