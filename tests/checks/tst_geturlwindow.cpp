@@ -1,3 +1,231 @@
+#include "checks/GetUrlWindow.h"
+#include "platform/InternetTransfer.h"
+#include "samples/FormWidget.h"
+#include "shell/FormMain.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TestCertificate.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
-class T:public QObject{Q_OBJECT};QTEST_MAIN(T)
+
+using testsupport::LoopbackHttpServer;
+
+namespace {
+
+LoopbackHttpServer::Response page(QByteArray body)
+{
+    LoopbackHttpServer::Response response;
+    response.body = std::move(body);
+    return response;
+}
+
+} // namespace
+
+class TestGetUrlWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_certificate.isValid(), qPrintable(m_certificate.errorText()));
+        m_http.setResponse("/first", page("pirmas puslapis"));
+        m_http.setResponse("/second", page("antras puslapis"));
+        m_http.setResponse("/to-file", LoopbackHttpServer::redirectTo("file:///etc/passwd"));
+        m_https.setResponse("/secure", page("saugus puslapis"));
+    }
+
+    void init()
+    {
+        m_frame = new shell::FormMain;
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        m_frame->urlCommand(1);
+        QVERIFY(window().isOpen());
+    }
+
+    void cleanup() { delete m_frame; }
+
+    void openingSteps()
+    {
+        QMdiSubWindow *sub = window().subWindow();
+        QCOMPARE(sub->windowTitle(), QStringLiteral("Get URL"));
+        QCOMPARE(sub->objectName(), QStringLiteral("xInetControl2"));
+        QVERIFY(!sub->windowIcon().isNull());
+        QVERIFY(sub->isMaximized());
+        QCOMPARE(text1()->text(), QStringLiteral("https://www.korvel.lt"));
+        QVERIFY(text2()->toPlainText().isEmpty());
+        QCOMPARE(window().command1()->text(), QStringLiteral("Tikrinti"));
+        QTRY_VERIFY(text1()->hasFocus());
+        QVERIFY(window().inet1());
+        QCOMPARE(window().inet1()->parent(), static_cast<QObject *>(window().form()));
+    }
+
+    void tabOrderIsButtonFieldResult()
+    {
+        QWidget *button = window().command1();
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        QTest::keyClick(button, Qt::Key_Tab);
+        QTRY_VERIFY(text1()->hasFocus());
+        QTest::keyClick(text1(), Qt::Key_Tab);
+        QTRY_VERIFY(text2()->hasFocus());
+    }
+
+    void enterRunsTheCheck_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier);
+    }
+
+    void enterRunsTheCheck()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        type(m_http.url("/first"));
+        QTest::keyClick(text1(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(text2()->toPlainText(), QStringLiteral("pirmas puslapis"));
+        QVERIFY(text1()->hasFocus());
+        QVERIFY(!QGuiApplication::overrideCursor()); // the busy cursor is gone again
+    }
+
+    void otherKeysDoNotCheck()
+    {
+        const int before = m_http.requestCount("/first");
+        type(m_http.url("/first"));
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Up, Qt::Key_F5})
+            QTest::keyClick(text1(), key);
+        QCOMPARE(m_http.requestCount("/first"), before);
+        QVERIFY(text2()->toPlainText().isEmpty());
+    }
+
+    void enterChecksTheUntrimmedTextAndAClickTheTrimmedOne()
+    {
+        const int before = m_http.requestCount("/second");
+        type(QStringLiteral("  ") + m_http.url("/second") + QStringLiteral("  "));
+        QTest::keyClick(text1(), Qt::Key_Return);
+        // The spaces go to the transfer, which refuses such an address.
+        QCOMPARE(m_http.requestCount("/second"), before);
+        QVERIFY(text2()->toPlainText().isEmpty());
+        QVERIFY(text1()->text().startsWith(u"  "));
+
+        QTest::mouseClick(window().command1(), Qt::LeftButton);
+        QCOMPARE(text1()->text(), m_http.url("/second"));
+        QCOMPARE(text2()->toPlainText(), QStringLiteral("antras puslapis"));
+        QCOMPARE(m_http.requestCount("/second"), before + 1);
+    }
+
+    void leavingTheFieldTrimsOnlySpaces()
+    {
+        text1()->setText(QStringLiteral(" \t http://x \t "));
+        text2()->setFocus();
+        QTRY_VERIFY(text2()->hasFocus());
+        QCOMPARE(text1()->text(), QStringLiteral("\t http://x \t"));
+    }
+
+    void aFailedFetchKeepsTheEarlierText_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("nothing listening") << QStringLiteral("http://127.0.0.1:1/");
+        QTest::newRow("local file behind an http fragment") << QStringLiteral("file:///etc/passwd#http://x");
+        QTest::newRow("redirect to a local file") << m_http.url("/to-file");
+        QTest::newRow("untrusted certificate") << m_https.url("/secure");
+        QTest::newRow("words before the address") << QStringLiteral("see ") + m_http.url("/second");
+    }
+
+    void aFailedFetchKeepsTheEarlierText()
+    {
+        QFETCH(QString, address);
+        type(m_http.url("/first"));
+        QTest::keyClick(text1(), Qt::Key_Return);
+        QCOMPARE(text2()->toPlainText(), QStringLiteral("pirmas puslapis"));
+
+        type(address);
+        QTest::keyClick(text1(), Qt::Key_Return);
+        QCOMPARE(text2()->toPlainText(), QStringLiteral("pirmas puslapis"));
+        QVERIFY(!QApplication::activeModalWidget()); // no message
+        QCOMPARE(text1()->text(), address);
+    }
+
+    void aTrustedCertificateFetches()
+    {
+        window().inet1()->setCertificateAuthorityFile(m_certificate.certificateFile());
+        type(m_https.url("/secure"));
+        QTest::keyClick(text1(), Qt::Key_Return);
+        QCOMPARE(text2()->toPlainText(), QStringLiteral("saugus puslapis"));
+    }
+
+    void theSchemeTestSendsTheFocusBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ftp only") << QStringLiteral("ftp://127.0.0.1/first");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("host alone") << QStringLiteral("127.0.0.1/first");
+    }
+
+    void theSchemeTestSendsTheFocusBack()
+    {
+        QFETCH(QString, text);
+        text2()->setPlainText(QStringLiteral("ankstesnis"));
+        const int before = m_http.requestCount("/first");
+        text1()->setText(text);
+        QTest::mouseClick(window().command1(), Qt::LeftButton);
+        QTRY_VERIFY(text1()->hasFocus());
+        QCOMPARE(text2()->toPlainText(), QStringLiteral("ankstesnis"));
+        QCOMPARE(text1()->text(), text);
+        QCOMPARE(m_http.requestCount("/first"), before);
+    }
+
+    void textTypedIntoTheResultIsNeverRead()
+    {
+        text2()->setPlainText(m_http.url("/first"));
+        text1()->setText(QStringLiteral("nėra adreso"));
+        QTest::keyClick(text1(), Qt::Key_Return);
+        QCOMPARE(text2()->toPlainText(), m_http.url("/first"));
+    }
+
+    void theLayoutFollowsTheWindowSize()
+    {
+        QMdiSubWindow *sub = window().subWindow();
+        sub->showNormal();
+        sub->resize(800, 600); // 12000 x 9000 twips at 96 DPI
+        QCOMPARE(text1()->geometry(), QRect(16, 16, 751, 19));
+        QCOMPARE(window().command1()->geometry(), QRect(695, 40, 72, 27));
+        QCOMPARE(text2()->geometry(), QRect(16, 77, 751, 460));
+
+        sub->resize(800, 120); // 1800 twips high: the result keeps its height
+        QCOMPARE(text2()->geometry(), QRect(16, 77, 751, 460));
+    }
+
+private:
+    checks::GetUrlWindow &window() { return m_frame->getUrlWindow(); }
+    QLineEdit *text1() { return window().text1(); }
+    QPlainTextEdit *text2() { return window().text2(); }
+
+    void type(const QString &text)
+    {
+        text1()->setFocus();
+        text1()->clear();
+        QTest::keyClicks(text1(), text);
+        QCOMPARE(text1()->text(), text);
+    }
+
+    testsupport::TestCertificate m_certificate;
+    LoopbackHttpServer m_http;
+    LoopbackHttpServer m_https{&m_certificate};
+    QPointer<shell::FormMain> m_frame;
+};
+
+QTEST_MAIN(TestGetUrlWindow)
 #include "tst_geturlwindow.moc"

@@ -1,3 +1,49 @@
+#include "platform/ComponentRegistry.h"
+#include "platform/InternetTransfer.h"
+
 #include <QTest>
-class T:public QObject{Q_OBJECT};QTEST_MAIN(T)
+#include <QWidget>
+
+using platform::ComponentRegistry;
+
+class TestComponentRegistry : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void createsARegisteredClassAsAChildOfItsParent()
+    {
+        const ComponentRegistry registry = ComponentRegistry::standard();
+        QVERIFY(registry.availableClasses().contains(QStringLiteral("InetCtlsObjects.Inet")));
+        QWidget parent;
+        auto created = registry.create(QStringLiteral("InetCtlsObjects.Inet"), &parent);
+        QVERIFY2(created.ok(), qPrintable(created.description()));
+        QVERIFY(qobject_cast<platform::InternetTransfer *>(created.value()));
+        QCOMPARE(created.value()->parent(), &parent);
+    }
+
+    void aMissingClassFailsNamingTheClass()
+    {
+        ComponentRegistry registry = ComponentRegistry::standard();
+        registry.remove(QStringLiteral("InetCtlsObjects.Inet"));
+        QVERIFY(!registry.contains(QStringLiteral("InetCtlsObjects.Inet")));
+        const auto created = registry.create(QStringLiteral("InetCtlsObjects.Inet"), nullptr);
+        QVERIFY(!created.ok());
+        QVERIFY(created.description().contains(u"'InetCtlsObjects.Inet'"));
+        QVERIFY(created.description().contains(u"not registered"));
+    }
+
+    void aFactoryFailureKeepsItsCause()
+    {
+        ComponentRegistry registry;
+        registry.add(QStringLiteral("Broken.Thing"), [](QWidget *) -> platform::Result<QObject *> {
+            return platform::Failure{QStringLiteral("libbroken.so is missing")};
+        });
+        const auto created = registry.create(QStringLiteral("Broken.Thing"), nullptr);
+        QVERIFY(!created.ok());
+        QVERIFY(created.description().contains(u"'Broken.Thing'"));
+        QVERIFY(created.description().contains(u"libbroken.so is missing"));
+    }
+};
+
+QTEST_MAIN(TestComponentRegistry)
 #include "tst_componentregistry.moc"

@@ -1,3 +1,296 @@
+#include "checks/GetUrlWindow.h"
+#include "platform/MakerAddresses.h"
+#include "platform/ShellOpen.h"
+#include "platform/Twips.h"
+#include "shell/Application.h"
+#include "shell/FormMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
-class T:public QObject{Q_OBJECT};QTEST_MAIN(T)
+#include <QUrl>
+
+using shell::FormMain;
+
+namespace {
+
+struct ExpectedMenu {
+    const char *name;
+    const char *caption;
+    const char *arrayName;
+    QList<QPair<int, QString>> entries;
+};
+
+QAction *entry(FormMain &frame, const QString &arrayName, int index)
+{
+    for (QAction *action : frame.findChildren<QAction *>(arrayName)) {
+        if (action->property("index").toInt() == index)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestFormMain : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_frame = new FormMain;
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    }
+
+    void cleanup()
+    {
+        delete m_frame;
+        platform::setShellOpenHandler({});
+    }
+
+    void theFrameAsDesigned()
+    {
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("Korvel Verify"));
+        QCOMPARE(m_frame->objectName(), QStringLiteral("FormMain"));
+        QVERIFY(m_frame->windowIcon().availableSizes().contains(QSize(32, 32)));
+        QCOMPARE(m_frame->windowState(), Qt::WindowNoState);
+        QCOMPARE(m_frame->mdiArea()->background().color(), m_frame->palette().color(QPalette::Dark));
+
+        const double dpi = platform::logicalDpiOf(m_frame);
+        const QSize client = m_frame->mdiArea()->size();
+        QCOMPARE(client, QSize(platform::twipsToPixels(11220, dpi), platform::twipsToPixels(8385, dpi)));
+        QVERIFY(m_frame->mdiArea()->subWindowList().isEmpty());
+    }
+
+    void theVersionShowsAsOneOhThree()
+    {
+        shell::configureApplication(*qApp);
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.03"));
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    void theMenusAsDesigned()
+    {
+        const QList<ExpectedMenu> expected{
+            {"mnuUrl", "URL", "mnuUrl1", {{0, "Load URL"}, {1, "Get URL"}}},
+            {"mnuOdbc", "ODBC", "mnuOdbc1", {{0, "Check ODBC"}}},
+            {"mnuRemove", "Remove", "mnuRemove1", {{1, "Uninstall"}}},
+            {"mnuForms",
+             "Forms",
+             "mnuForms1",
+             {{0, "frmEditKainininkas"},
+              {1, "frmParametrai"},
+              {2, "frmTiekUzsList"},
+              {3, "frmPrekDesc"},
+              {4, "frmPvmf"},
+              {5, "frm_ProjDarbGraf1"},
+              {100, "-"},
+              {101, "WebBrowser1"},
+              {102, "WebBrowser2"}}},
+        };
+        const QList<QAction *> bar = m_frame->menuBar()->actions();
+        QCOMPARE(bar.size(), expected.size());
+        for (qsizetype m = 0; m < expected.size(); ++m) {
+            const QMenu *menu = bar.at(m)->menu();
+            QVERIFY(menu);
+            QCOMPARE(menu->objectName(), QString::fromLatin1(expected[m].name));
+            QCOMPARE(menu->title(), QString::fromLatin1(expected[m].caption));
+            const QList<QAction *> actions = menu->actions();
+            QCOMPARE(actions.size(), expected[m].entries.size());
+            for (qsizetype e = 0; e < actions.size(); ++e) {
+                const QAction *action = actions.at(e);
+                const auto &[index, caption] = expected[m].entries.at(e);
+                QCOMPARE(action->objectName(), QString::fromLatin1(expected[m].arrayName));
+                QCOMPARE(action->property("index").toInt(), index);
+                QCOMPARE(action->isSeparator(), caption == u"-");
+                if (!action->isSeparator())
+                    QCOMPARE(action->text(), caption);
+                QVERIFY(action->shortcut().isEmpty());
+            }
+        }
+        QVERIFY(!m_frame->menuBar()->findChildren<QMenu *>().isEmpty());
+        for (const QAction *action : m_frame->findChildren<QAction *>())
+            QVERIFY2(!action->text().contains(u'&'), qPrintable(action->text()));
+    }
+
+    void theGetUrlEntryOpensItsWindow()
+    {
+        entry(*m_frame, QStringLiteral("mnuUrl1"), 1)->trigger();
+        QVERIFY(m_frame->getUrlWindow().isOpen());
+        QCOMPARE(m_frame->getUrlWindow().subWindow()->mdiArea(), m_frame->mdiArea());
+    }
+
+    void everyCommandClosesTheCheckWindowsAndLeavesSamplesAlone_data()
+    {
+        QTest::addColumn<QString>("arrayName");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("getUrlOpenAfter");
+        QTest::newRow("Load URL") << QStringLiteral("mnuUrl1") << 0 << false;
+        QTest::newRow("Get URL") << QStringLiteral("mnuUrl1") << 1 << true;
+        QTest::newRow("Check ODBC") << QStringLiteral("mnuOdbc1") << 0 << false;
+        QTest::newRow("Uninstall") << QStringLiteral("mnuRemove1") << 1 << false;
+        for (const int index : {0, 1, 2, 3, 4, 5, 101, 102})
+            QTest::addRow("Forms %d", index) << QStringLiteral("mnuForms1") << index << false;
+    }
+
+    void everyCommandClosesTheCheckWindowsAndLeavesSamplesAlone()
+    {
+        QFETCH(QString, arrayName);
+        QFETCH(int, index);
+        QFETCH(bool, getUrlOpenAfter);
+        QList<QUrl> shellRequests;
+        platform::setShellOpenHandler([&](const QUrl &url) { shellRequests.append(url); });
+
+        QPointer<QMdiSubWindow> sample = addStandInSample();
+        m_frame->urlCommand(1);
+        QPointer<QMdiSubWindow> before = m_frame->getUrlWindow().subWindow();
+        m_frame->getUrlWindow().text1()->setText(QStringLiteral("http://typed.before/"));
+
+        entry(*m_frame, arrayName, index)->trigger();
+
+        QVERIFY(sample && sample->isVisible());
+        QCOMPARE(m_frame->getUrlWindow().isOpen(), getUrlOpenAfter);
+        QTRY_VERIFY(!before); // the old window is destroyed, not hidden
+        if (getUrlOpenAfter) {
+            // Opened anew from its design, with its opening steps.
+            QCOMPARE(m_frame->getUrlWindow().text1()->text(), QStringLiteral("https://www.korvel.lt"));
+            QVERIFY(m_frame->getUrlWindow().text2()->toPlainText().isEmpty());
+        }
+        // At most one check window and the sample are all that is there.
+        QCOMPARE(visibleSubWindows(), getUrlOpenAfter ? 2 : 1);
+    }
+
+    void indicesOutsideTheMenusDoNothingMore()
+    {
+        QPointer<QMdiSubWindow> sample = addStandInSample();
+        QList<QUrl> shellRequests;
+        platform::setShellOpenHandler([&](const QUrl &url) { shellRequests.append(url); });
+        for (const int index : {-1, 0, 2, 6, 99, 100, 103}) {
+            m_frame->urlCommand(1);
+            if (index != 0)
+                m_frame->urlCommand(index);
+            m_frame->removeCommand(index);
+            QVERIFY(!m_frame->getUrlWindow().isOpen());
+            m_frame->odbcCommand(index);
+            m_frame->formsCommand(index);
+        }
+        QVERIFY(shellRequests.isEmpty());
+        QVERIFY(sample);
+        QCOMPARE(visibleSubWindows(), 1);
+    }
+
+    void uninstallHandsTheCleanerAddressToTheShellOnce()
+    {
+        QList<QUrl> shellRequests;
+        platform::setShellOpenHandler([&](const QUrl &url) { shellRequests.append(url); });
+        m_frame->urlCommand(1);
+
+        entry(*m_frame, QStringLiteral("mnuRemove1"), 1)->trigger();
+
+        QCOMPARE(shellRequests.size(), 1);
+        QCOMPARE(shellRequests.first().toString(),
+                 QStringLiteral("https://www.korvel.lt/updates/setup/install/clear.exe"));
+        QVERIFY(!m_frame->getUrlWindow().isOpen());
+        QVERIFY(m_frame->isVisible());
+        QVERIFY(!QApplication::activeModalWidget()); // no question asked
+    }
+
+    void theCleanerIsOnTheSiteHost()
+    {
+        const QUrl site(platform::kMakerSiteAddress);
+        const QUrl cleaner(platform::kCleanerAddress);
+        QCOMPARE(site.scheme(), QStringLiteral("https"));
+        QCOMPARE(cleaner.scheme(), QStringLiteral("https"));
+        QCOMPARE(cleaner.host(), site.host());
+        QCOMPARE(cleaner.path(), QStringLiteral("/updates/setup/install/clear.exe"));
+        QVERIFY(site.path().isEmpty());
+    }
+
+    void openingAnOpenWindowChangesNothing()
+    {
+        checks::GetUrlWindow &window = m_frame->getUrlWindow();
+        QVERIFY(window.open(*m_frame->mdiArea()).ok());
+        QMdiSubWindow *first = window.subWindow();
+        window.text1()->setText(QStringLiteral("http://typed/"));
+        window.text2()->setPlainText(QStringLiteral("kept"));
+        QPointer<QMdiSubWindow> sample = addStandInSample();
+        m_frame->mdiArea()->setActiveSubWindow(sample);
+
+        QVERIFY(window.open(*m_frame->mdiArea()).ok());
+
+        QCOMPARE(window.subWindow(), first);
+        QCOMPARE(window.text1()->text(), QStringLiteral("http://typed/"));
+        QCOMPARE(window.text2()->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(m_frame->mdiArea()->activeSubWindow(), sample.data()); // not brought to the front
+    }
+
+    void closingDestroysTheWindowNotTheInstance()
+    {
+        checks::GetUrlWindow *instance = &m_frame->getUrlWindow();
+        m_frame->urlCommand(1);
+        QPointer<QLineEdit> field = instance->text1();
+        field->setText(QStringLiteral("http://typed/"));
+
+        instance->subWindow()->close(); // as the user closes it
+        QVERIFY(!instance->isOpen());
+        QTRY_VERIFY(!field);
+
+        m_frame->urlCommand(1);
+        QCOMPARE(&m_frame->getUrlWindow(), instance);
+        QCOMPARE(instance->text1()->text(), QStringLiteral("https://www.korvel.lt"));
+    }
+
+    void closeCheckWindowsPassesOverWhatIsNotOpen()
+    {
+        m_frame->closeCheckWindows(); // nothing open, nothing created
+        m_frame->urlCommand(1);
+        m_frame->closeCheckWindows();
+        m_frame->closeCheckWindows();
+        QVERIFY(!m_frame->getUrlWindow().isOpen());
+    }
+
+    void closingTheFrameClosesEveryChild()
+    {
+        m_frame->urlCommand(1);
+        QPointer<QMdiSubWindow> check = m_frame->getUrlWindow().subWindow();
+        QPointer<QMdiSubWindow> sample = addStandInSample();
+
+        QVERIFY(m_frame->close());
+
+        QTRY_VERIFY(!m_frame);
+        QVERIFY(!check);
+        QVERIFY(!sample);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+private:
+    QMdiSubWindow *addStandInSample()
+    {
+        auto *content = new QWidget;
+        content->setObjectName(QStringLiteral("frmStandIn"));
+        QMdiSubWindow *sample = m_frame->mdiArea()->addSubWindow(content);
+        sample->show();
+        return sample;
+    }
+
+    int visibleSubWindows() const
+    {
+        int visible = 0;
+        for (const QMdiSubWindow *window : m_frame->mdiArea()->subWindowList())
+            visible += window->isVisible() ? 1 : 0;
+        return visible;
+    }
+
+    QPointer<FormMain> m_frame;
+};
+
+QTEST_MAIN(TestFormMain)
 #include "tst_formmain.moc"

@@ -1,0 +1,22 @@
+#include "Console.h"
+
+#include <cstdio>
+
+namespace bench {
+
+void printLine(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+int countArgument(const QStringList &arguments, qsizetype index, int fallback)
+{
+    if (arguments.size() <= index)
+        return fallback;
+    bool ok = false;
+    const int count = arguments.at(index).toInt(&ok);
+    return ok && count > 0 ? count : fallback;
+}
+
+} // namespace bench

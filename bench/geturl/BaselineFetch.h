@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+namespace bench {
+
+// The parts of one baseline fetch, in milliseconds.
+struct BaselineTimes {
+    QString error; // empty when the fetch went through
+    double fetch = 0.0;
+    double decode = 0.0;
+    double show = 0.0;
+    double total = 0.0; // the three, with the buffers freed as the window frees its own
+};
+
+// What any program that fetches a page and shows it must do at least: a
+// bare libcurl fetch, QString::fromUtf8, and setPlainText on a plain
+// QPlainTextEdit of the same size as the window's Text2, shown.
+class BaselineFetch {
+public:
+    explicit BaselineFetch(QSize size);
+
+    // Times one fetch, the edit being emptied first.
+    BaselineTimes run(const QString &address);
+    QString shownText() const { return m_edit.toPlainText(); }
+
+private:
+    QPlainTextEdit m_edit;
+};
+
+} // namespace bench

@@ -1,0 +1,136 @@
+// "Get URL" of a 10 MiB page from a loopback server, against the least any
+// program must do for the same page (a bare libcurl fetch, QString::fromUtf8,
+// QPlainTextEdit::setPlainText), measured alternately in the same run. The
+// curl command line is timed too, for reference.
+//
+// Usage: bench_geturl [rounds]   (7 by default, after 1 warm-up round)
+
+#include "common/Console.h"
+#include "common/Samples.h"
+#include "geturl/BaselineFetch.h"
+#include "geturl/CurlCommand.h"
+#include "geturl/TextPage.h"
+#include "geturl/WindowFetch.h"
+
+#include "support/LoopbackHttpServer.h"
+#include "shell/Application.h"
+#include "shell/FormMain.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qsizetype kPageBytes = 10 * 1024 * 1024;
+constexpr int kDefaultRounds = 7;
+constexpr int kWarmUpRounds = 1;
+constexpr double kGoalRatio = 1.2;
+
+struct Measurements {
+    bench::Samples window;
+    bench::Samples transferOnly;
+    bench::Samples baseline;
+    bench::Samples baselineFetch;
+    bench::Samples baselineDecode;
+    bench::Samples baselineShow;
+    bench::Samples curlCommand;
+};
+
+int fail(const QString &reason)
+{
+    std::fprintf(stderr, "bench_geturl: %s\n", qPrintable(reason));
+    return 1;
+}
+
+QString ms(double milliseconds)
+{
+    return bench::formatMilliseconds(milliseconds);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    shell::configureApplication(application);
+    const int rounds = bench::countArgument(QCoreApplication::arguments(), 1, kDefaultRounds);
+
+    const QByteArray page = bench::makeTextPage(kPageBytes);
+    const QString expected = QString::fromLatin1(page);
+    testsupport::LoopbackHttpServer server;
+    testsupport::LoopbackHttpServer::Response response;
+    response.body = page;
+    server.setResponse("/page.txt", response);
+    const QString address = server.url("/page.txt");
+
+    shell::FormMain frame;
+    frame.show();
+    bench::WindowFetch window(frame);
+    if (!window.error().isEmpty())
+        return fail(window.error());
+    bench::BaselineFetch baseline(window.resultSize());
+
+    bench::printLine(QStringLiteral("get-url: %1 bytes from %2, %3 rounds after %4 warm-up round, alternating")
+                         .arg(kPageBytes)
+                         .arg(address)
+                         .arg(rounds)
+                         .arg(kWarmUpRounds));
+    Measurements measured;
+    for (int round = 0; round < kWarmUpRounds + rounds; ++round) {
+        const bool record = round >= kWarmUpRounds;
+        double windowTime = 0.0;
+        bench::BaselineTimes baselineTimes;
+        // Alternate which goes first, so that neither always follows the other.
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn + round) % 2 == 0) {
+                windowTime = window.run(address);
+                if (window.shownText() != expected)
+                    return fail(QStringLiteral("Text2 does not hold the whole page"));
+            } else {
+                baselineTimes = baseline.run(address);
+                if (!baselineTimes.error.isEmpty())
+                    return fail(QStringLiteral("libcurl: ") + baselineTimes.error);
+                if (baseline.shownText() != expected)
+                    return fail(QStringLiteral("the baseline edit does not hold the whole page"));
+            }
+        }
+        qsizetype characters = 0;
+        const double transferTime = window.runTransferOnly(address, &characters);
+        if (characters != expected.size())
+            return fail(QStringLiteral("Inet1.openUrl did not return the whole page"));
+        const std::optional<double> curlTime = bench::timeCurlCommand(address);
+
+        bench::printLine(QStringLiteral("  %1 %2: window %3, baseline %4, curl command %5")
+                             .arg(record ? QStringLiteral("round") : QStringLiteral("warm-up"))
+                             .arg(record ? round - kWarmUpRounds + 1 : round + 1)
+                             .arg(ms(windowTime), ms(baselineTimes.total),
+                                  curlTime ? ms(*curlTime) : QStringLiteral("not available")));
+        if (!record)
+            continue;
+        measured.window.add(windowTime);
+        measured.transferOnly.add(transferTime);
+        measured.baseline.add(baselineTimes.total);
+        measured.baselineFetch.add(baselineTimes.fetch);
+        measured.baselineDecode.add(baselineTimes.decode);
+        measured.baselineShow.add(baselineTimes.show);
+        if (curlTime)
+            measured.curlCommand.add(*curlTime);
+    }
+
+    bench::printLine(QStringLiteral("  baseline parts, medians: libcurl fetch %1, fromUtf8 %2, setPlainText %3")
+                         .arg(ms(measured.baselineFetch.median()), ms(measured.baselineDecode.median()),
+                              ms(measured.baselineShow.median())));
+    bench::printLine(QStringLiteral("  window parts, medians: Inet1.openUrl alone %1, the rest (showing) %2")
+                         .arg(ms(measured.transferOnly.median()),
+                              ms(measured.window.median() - measured.transferOnly.median())));
+    bench::printLine(QStringLiteral("  curl -s -o /dev/null, median: %1")
+                         .arg(measured.curlCommand.isEmpty() ? QStringLiteral("not available")
+                                                             : ms(measured.curlCommand.median())));
+    bench::printLine(QStringLiteral("get-url 10 MiB: window %1, libcurl + fromUtf8 + setPlainText %2, %3")
+                         .arg(ms(measured.window.median()), ms(measured.baseline.median()),
+                              bench::formatRatio(measured.window.median(), measured.baseline.median(), kGoalRatio)));
+    return 0;
+}

@@ -1,0 +1,69 @@
+#include "StartupRun.h"
+
+#include "common/Stopwatch.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace bench {
+namespace {
+
+constexpr int kRunTimeoutMilliseconds = 60'000;
+
+QProcessEnvironment offscreenEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+// The moment the program printed as "shown <nanoseconds>", or -1.
+std::int64_t shownMoment(const QByteArray &output)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("shown ")) {
+            bool ok = false;
+            const qint64 moment = line.mid(6).trimmed().toLongLong(&ok);
+            if (ok)
+                return moment;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+StartupRun runStartup(const QString &program)
+{
+    static const QProcessEnvironment environment = offscreenEnvironment();
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel); // warnings reach the terminal
+
+    StartupRun run;
+    const std::int64_t spawn = monotonicNanoseconds();
+    process.start(program, {});
+    if (!process.waitForFinished(kRunTimeoutMilliseconds)) {
+        run.error = program + QStringLiteral(": ") + process.errorString();
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    const std::int64_t end = monotonicNanoseconds();
+
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        run.error = program + QStringLiteral(" ended with code %1").arg(process.exitCode());
+        return run;
+    }
+    const std::int64_t shown = shownMoment(process.readAllStandardOutput());
+    if (shown < 0) {
+        run.error = program + QStringLiteral(" did not report its window shown");
+        return run;
+    }
+    run.toShown = millisecondsBetween(spawn, shown);
+    run.wholeRun = millisecondsBetween(spawn, end);
+    return run;
+}
+
+} // namespace bench

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace bench {
+
+// One start of a bench program, measured from just before the spawn.
+struct StartupRun {
+    QString error;         // empty when the run went through
+    double toShown = 0.0;  // milliseconds until the window had been shown
+    double wholeRun = 0.0; // milliseconds until the process had ended
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Starts the program on the offscreen platform, waits for it to report its
+// window shown and to end.
+StartupRun runStartup(const QString &program);
+
+} // namespace bench
