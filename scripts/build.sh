@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds verify, its tests and benchmarks into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --parallel "$(nproc)"
