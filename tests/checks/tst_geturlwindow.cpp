@@ -17,17 +17,6 @@
 
 using testsupport::LoopbackHttpServer;
 
-namespace {
-
-LoopbackHttpServer::Response page(QByteArray body)
-{
-    LoopbackHttpServer::Response response;
-    response.body = std::move(body);
-    return response;
-}
-
-} // namespace
-
 class TestGetUrlWindow : public QObject {
     Q_OBJECT
 
@@ -35,10 +24,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_certificate.isValid(), qPrintable(m_certificate.errorText()));
-        m_http.setResponse("/first", page("pirmas puslapis"));
-        m_http.setResponse("/second", page("antras puslapis"));
+        m_http.setResponse("/first", LoopbackHttpServer::document("pirmas puslapis"));
+        m_http.setResponse("/second", LoopbackHttpServer::document("antras puslapis"));
         m_http.setResponse("/to-file", LoopbackHttpServer::redirectTo("file:///etc/passwd"));
-        m_https.setResponse("/secure", page("saugus puslapis"));
+        m_https.setResponse("/secure", LoopbackHttpServer::document("saugus puslapis"));
     }
 
     void init()

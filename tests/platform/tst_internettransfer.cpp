@@ -9,18 +9,6 @@ using platform::InternetTransfer;
 using testsupport::LoopbackHttpServer;
 using testsupport::TestCertificate;
 
-namespace {
-
-LoopbackHttpServer::Response page(QByteArray body, QByteArray contentType = "text/plain; charset=utf-8")
-{
-    LoopbackHttpServer::Response response;
-    response.body = std::move(body);
-    response.contentType = std::move(contentType);
-    return response;
-}
-
-} // namespace
-
 class TestInternetTransfer : public QObject {
     Q_OBJECT
 
@@ -28,18 +16,18 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_certificate.isValid(), qPrintable(m_certificate.errorText()));
-        m_http.setResponse("/hello", page("Labas, pasauli"));
+        m_http.setResponse("/hello", LoopbackHttpServer::document("Labas, pasauli"));
         m_http.setResponse("/redirect", LoopbackHttpServer::redirectTo("/hello"));
         m_http.setResponse("/loop", LoopbackHttpServer::redirectTo("/loop"));
         m_http.setResponse("/to-file", LoopbackHttpServer::redirectTo("file:///etc/passwd"));
         m_http.setResponse("/to-ftp", LoopbackHttpServer::redirectTo("ftp://127.0.0.1/x"));
         m_http.setResponse("/to-https", LoopbackHttpServer::redirectTo(m_https.url("/secure").toLatin1()));
         m_http.setResponse("/not-found-page", [] {
-            auto response = page("no such page");
+            auto response = LoopbackHttpServer::document("no such page");
             response.status = 404;
             return response;
         }());
-        m_https.setResponse("/secure", page("saugus puslapis"));
+        m_https.setResponse("/secure", LoopbackHttpServer::document("saugus puslapis"));
     }
 
     void fetchesPlainAndSecurePages_data()
@@ -124,7 +112,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, contentType);
         const QByteArray path = "/charset-" + QByteArray(QTest::currentDataTag()).replace(' ', '-');
-        m_http.setResponse(path, page(body, contentType));
+        m_http.setResponse(path, LoopbackHttpServer::document(body, contentType));
         const auto document = InternetTransfer().openUrl(m_http.url(path));
         QVERIFY2(document.ok(), qPrintable(document.description()));
         QCOMPARE(document.value(), QStringLiteral("Ąžuolas"));
@@ -149,7 +137,7 @@ private Q_SLOTS:
 
     void aDocumentOverTheSizeBoundFails()
     {
-        m_http.setResponse("/big", page(QByteArray(300 * 1024, 'x')));
+        m_http.setResponse("/big", LoopbackHttpServer::document(QByteArray(300 * 1024, 'x')));
         InternetTransfer inet;
         inet.setMaximumResponseSize(256 * 1024);
         const auto document = inet.openUrl(m_http.url("/big"));

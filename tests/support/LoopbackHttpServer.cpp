@@ -130,6 +130,14 @@ void LoopbackHttpServer::setResponse(const QByteArray &path, Response response)
     m_responses.insert(path, std::move(response));
 }
 
+LoopbackHttpServer::Response LoopbackHttpServer::document(QByteArray body, QByteArray contentType)
+{
+    Response response;
+    response.body = std::move(body);
+    response.contentType = std::move(contentType);
+    return response;
+}
+
 LoopbackHttpServer::Response LoopbackHttpServer::redirectTo(const QByteArray &location, int status)
 {
     Response response;

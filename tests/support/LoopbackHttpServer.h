@@ -37,6 +37,7 @@ public:
     LoopbackHttpServer &operator=(const LoopbackHttpServer &) = delete;
 
     void setResponse(const QByteArray &path, Response response);
+    static Response document(QByteArray body, QByteArray contentType = "text/plain; charset=utf-8");
     static Response redirectTo(const QByteArray &location, int status = 302);
 
     quint16 port() const { return m_port; }
