@@ -1,4 +1,5 @@
 #include "checks/GetUrlWindow.h"
+#include "platform/ComponentRegistry.h"
 #include "platform/MakerAddresses.h"
 #include "platform/ShellOpen.h"
 #include "platform/Twips.h"
@@ -246,6 +247,22 @@ private Q_SLOTS:
         m_frame->urlCommand(1);
         QCOMPARE(&m_frame->getUrlWindow(), instance);
         QCOMPARE(instance->text1()->text(), QStringLiteral("https://www.korvel.lt"));
+    }
+
+    void aCheckWindowThatCannotBeCreatedSilentlyDoesNotOpen()
+    {
+        platform::ComponentRegistry withoutTransfer = platform::ComponentRegistry::standard();
+        withoutTransfer.remove(QStringLiteral("InetCtlsObjects.Inet"));
+        FormMain frame(withoutTransfer);
+        frame.setAttribute(Qt::WA_DeleteOnClose, false);
+        frame.show();
+
+        frame.urlCommand(1);
+
+        QVERIFY(!frame.getUrlWindow().isOpen());
+        QVERIFY(frame.mdiArea()->subWindowList().isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(frame.isVisible());
     }
 
     void closeCheckWindowsPassesOverWhatIsNotOpen()

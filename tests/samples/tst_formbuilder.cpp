@@ -1,0 +1,125 @@
+#include "platform/ComponentRegistry.h"
+#include "platform/InternetTransfer.h"
+#include "samples/FormBuilder.h"
+#include "samples/FormWidget.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using samples::ControlRecord;
+using samples::FormDescription;
+
+namespace {
+
+ControlRecord record(std::string name, std::string kind, samples::Place place = {})
+{
+    ControlRecord control;
+    control.name = std::move(name);
+    control.kind = std::move(kind);
+    control.place = place;
+    return control;
+}
+
+FormDescription sampleDesign()
+{
+    FormDescription design;
+    design.name = "frmBandymas";
+    design.caption = "Bandymas ąčęėįšųūž";
+    design.clientWidth = 6000;
+    design.clientHeight = 3000;
+
+    ControlRecord first = record("Command1", "CommandButton", {150, 300, 1500, 450});
+    first.index = 0;
+    first.caption = "Tikrinti";
+    ControlRecord gap = record("Command1", "CommandButton", {1800, 300, 1500, 450});
+    gap.index = 7;
+    gap.visible = false;
+    ControlRecord field = record("Text1", "TextBox", {-150, 900, 3000, 300});
+    field.text = "Žodis";
+    ControlRecord memo = record("Text2", "TextBox", {150, 1500, 3000, 900});
+    memo.multiLine = true;
+    ControlRecord inet = record("Inet1", platform::InternetTransfer::kClassId);
+    design.controls = {first, gap, field, memo, inet};
+    return design;
+}
+
+} // namespace
+
+class TestFormBuilder : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buildsEveryRecordWithItsNameIndexPlaceAndSettings()
+    {
+        const platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
+        auto built = samples::FormBuilder(registry).build(sampleDesign());
+        QVERIFY2(built.ok(), qPrintable(built.description()));
+        samples::FormWidget &form = *built.value();
+
+        QCOMPARE(form.objectName(), QStringLiteral("frmBandymas"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Bandymas ąčęėįšųūž"));
+        QCOMPARE(form.sizeHint(), QSize(400, 200));
+
+        auto *button0 = samples::findControl<QPushButton>(&form, "Command1", 0);
+        auto *button7 = samples::findControl<QPushButton>(&form, "Command1", 7);
+        QVERIFY(button0 && button7);
+        QVERIFY(!samples::findControl<QPushButton>(&form, "Command1", 1));
+        QVERIFY(!samples::findControl<QPushButton>(&form, "Command1")); // an array member has an index
+        QCOMPARE(button0->text(), QStringLiteral("Tikrinti"));
+        QCOMPARE(button0->geometry(), QRect(10, 20, 100, 30));
+        QVERIFY(button7->isHidden());
+
+        auto *field = samples::findControl<QLineEdit>(&form, "Text1");
+        QVERIFY(field);
+        QCOMPARE(field->text(), QStringLiteral("Žodis"));
+        QCOMPARE(field->geometry(), QRect(-10, 60, 200, 20));
+        QVERIFY(samples::findControl<QPlainTextEdit>(&form, "Text2"));
+        QVERIFY(samples::findControl<platform::InternetTransfer>(&form, "Inet1"));
+    }
+
+    void tabOrderFollowsTheDesign()
+    {
+        const platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
+        auto built = samples::FormBuilder(registry).build(sampleDesign());
+        QVERIFY(built.ok());
+        QWidget *form = built.value().get();
+        QWidget *button0 = samples::findControl<QPushButton>(form, "Command1", 0);
+        QWidget *button7 = samples::findControl<QPushButton>(form, "Command1", 7);
+        QWidget *field = samples::findControl<QLineEdit>(form, "Text1");
+        QCOMPARE(button0->nextInFocusChain(), button7);
+        QCOMPARE(button7->nextInFocusChain(), field);
+    }
+
+    void aMissingClassFailsBeforeAnythingIsBuilt()
+    {
+        platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
+        registry.remove(QString::fromLatin1(platform::InternetTransfer::kClassId));
+        int created = 0;
+        registry.add(QStringLiteral("Counting.Thing"), [&created](QWidget *parent) -> platform::Result<QObject *> {
+            ++created;
+            return new QObject(parent);
+        });
+        FormDescription design = sampleDesign();
+        design.controls.insert(design.controls.begin(), record("Counter1", "Counting.Thing"));
+
+        const auto built = samples::FormBuilder(registry).build(design);
+        QVERIFY(!built.ok());
+        QVERIFY(built.description().contains(u"'InetCtlsObjects.Inet'"));
+        QCOMPARE(created, 0);
+    }
+
+    void anUnknownKindFailsNamingIt()
+    {
+        FormDescription design = sampleDesign();
+        design.controls.push_back(record("Thing1", "No.Such.Class"));
+        const platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
+        const auto built = samples::FormBuilder(registry).build(design);
+        QVERIFY(!built.ok());
+        QVERIFY(built.description().contains(u"'No.Such.Class'"));
+    }
+};
+
+QTEST_MAIN(TestFormBuilder)
+#include "tst_formbuilder.moc"
