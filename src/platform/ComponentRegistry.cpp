@@ -39,13 +39,19 @@ QStringList ComponentRegistry::availableClasses() const
     return classes;
 }
 
+Status ComponentRegistry::check(const QString &classId) const
+{
+    if (contains(classId))
+        return {};
+    return Failure{QStringLiteral("Component class '%1' cannot be created: it is not registered on this workstation.")
+                       .arg(classId)};
+}
+
 Result<QObject *> ComponentRegistry::create(const QString &classId, QWidget *parent) const
 {
     const auto factory = m_factories.constFind(classId);
-    if (factory == m_factories.constEnd()) {
-        return Failure{QStringLiteral("Component class '%1' cannot be created: it is not registered on this workstation.")
-                           .arg(classId)};
-    }
+    if (factory == m_factories.constEnd())
+        return Failure{check(classId).description()};
     Result<QObject *> created = (*factory)(parent);
     if (!created) {
         return Failure{QStringLiteral("Component class '%1' cannot be created: %2")

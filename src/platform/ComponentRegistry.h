@@ -29,6 +29,8 @@ public:
     void remove(const QString &classId);
 
     bool contains(const QString &classId) const;
+    // Whether the class is there, failing with the description that create() would give.
+    Status check(const QString &classId) const;
     QStringList availableClasses() const;
 
     Result<QObject *> create(const QString &classId, QWidget *parent) const;

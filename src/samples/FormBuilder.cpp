@@ -83,11 +83,8 @@ platform::Status FormBuilder::checkKinds(const std::vector<ControlRecord> &recor
 {
     for (const ControlRecord &record : records) {
         if (!isIntrinsicKind(record.kind)) {
-            const QString classId = toQString(record.kind);
-            if (!m_registry.contains(classId)) {
-                // The registry words the failure, naming the class.
-                return platform::Failure{m_registry.create(classId, nullptr).description()};
-            }
+            if (platform::Status available = m_registry.check(toQString(record.kind)); !available)
+                return available;
         }
         if (platform::Status children = checkKinds(record.children); !children)
             return children;
