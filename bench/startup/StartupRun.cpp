@@ -39,7 +39,6 @@ StartupRun runStartup(const QString &program)
 
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel); // warnings reach the terminal
 
     StartupRun run;
     const std::int64_t spawn = monotonicNanoseconds();
@@ -52,13 +51,16 @@ StartupRun runStartup(const QString &program)
     }
     const std::int64_t end = monotonicNanoseconds();
 
+    // The platform's warnings are shown only with a failure, which they may explain.
+    const QString warnings = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        run.error = program + QStringLiteral(" ended with code %1").arg(process.exitCode());
+        run.error = program + QStringLiteral(" ended with code ") + QString::number(process.exitCode())
+            + QStringLiteral("\n") + warnings;
         return run;
     }
     const std::int64_t shown = shownMoment(process.readAllStandardOutput());
     if (shown < 0) {
-        run.error = program + QStringLiteral(" did not report its window shown");
+        run.error = program + QStringLiteral(" did not report its window shown\n") + warnings;
         return run;
     }
     run.toShown = millisecondsBetween(spawn, shown);
