@@ -12,7 +12,10 @@ ComponentRegistry ComponentRegistry::standard()
 {
     ComponentRegistry registry;
     registry.add(QString::fromLatin1(InternetTransfer::kClassId), [](QWidget *parent) -> Result<QObject *> {
-        return static_cast<QObject *>(new InternetTransfer(parent));
+        Result<InternetTransfer *> transfer = InternetTransfer::create(parent);
+        if (!transfer)
+            return Failure{transfer.description()};
+        return static_cast<QObject *>(transfer.value());
     });
     return registry;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Result.h"
+#include "UrlFetcher.h"
 
 #include <QObject>
 #include <QString>
@@ -24,9 +25,12 @@ public:
     static constexpr std::chrono::milliseconds kDefaultConnectTimeout{std::chrono::seconds(30)};
     static constexpr std::chrono::milliseconds kDefaultRequestTimeout{std::chrono::seconds(60)};
     static constexpr qint64 kDefaultMaximumResponseSize = 64 * 1024 * 1024;
-    static constexpr long kMaximumRedirects = 10;
 
-    explicit InternetTransfer(QObject *parent = nullptr);
+    // Loads the HTTP client plugin the first time; fails, naming what is
+    // missing, where it cannot be loaded.
+    static Result<InternetTransfer *> create(QObject *parent = nullptr);
+
+    InternetTransfer(const UrlFetcher &fetcher, QObject *parent = nullptr);
 
     // Fetches the document at the address and returns once the transfer has
     // ended, or fails with a description.
@@ -44,6 +48,7 @@ public:
     void setCertificateAuthorityFile(const QString &path) { m_certificateAuthorityFile = path; }
 
 private:
+    const UrlFetcher &m_fetcher;
     std::chrono::milliseconds m_connectTimeout = kDefaultConnectTimeout;
     std::chrono::milliseconds m_requestTimeout = kDefaultRequestTimeout;
     qint64 m_maximumResponseSize = kDefaultMaximumResponseSize;

@@ -1,5 +1,9 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/InternetTransfer.h"
+#include "platform/PluginLoader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QTest>
 #include <QWidget>
@@ -30,6 +34,34 @@ private Q_SLOTS:
         QVERIFY(!created.ok());
         QVERIFY(created.description().contains(u"'InetCtlsObjects.Inet'"));
         QVERIFY(created.description().contains(u"not registered"));
+    }
+
+    void theTransferNeedsItsPlugin_data()
+    {
+        QTest::addColumn<QByteArray>("pluginContent"); // empty: no plugin file at all
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("not installed") << QByteArray() << QStringLiteral("is not installed");
+        QTest::newRow("not a library") << QByteArray("not a shared object") << QStringLiteral("cannot be loaded");
+    }
+
+    void theTransferNeedsItsPlugin()
+    {
+        QFETCH(QByteArray, pluginContent);
+        QFETCH(QString, cause);
+        QTemporaryDir plugins;
+        if (!pluginContent.isEmpty()) {
+            QFile broken(plugins.filePath(QStringLiteral("verify_curl.so")));
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write(pluginContent);
+        }
+        platform::setPluginDirectories({plugins.path()});
+        const auto created = ComponentRegistry::standard().create(QStringLiteral("InetCtlsObjects.Inet"), nullptr);
+        platform::setPluginDirectories({});
+
+        QVERIFY(!created.ok());
+        QVERIFY2(created.description().contains(u"'InetCtlsObjects.Inet'"), qPrintable(created.description()));
+        QVERIFY2(created.description().contains(u"verify_curl.so"), qPrintable(created.description()));
+        QVERIFY2(created.description().contains(cause), qPrintable(created.description()));
     }
 
     void aFactoryFailureKeepsItsCause()

@@ -46,7 +46,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, address);
         QFETCH(QString, text);
-        InternetTransfer inet;
+        InternetTransfer &inet = transfer();
         inet.setCertificateAuthorityFile(m_certificate.certificateFile());
         const auto document = inet.openUrl(address);
         QVERIFY2(document.ok(), qPrintable(document.description()));
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(bool, trustTestAuthority);
         QFETCH(QString, reason);
-        InternetTransfer inet;
+        InternetTransfer &inet = transfer();
         if (trustTestAuthority)
             inet.setCertificateAuthorityFile(m_certificate.certificateFile());
         const auto document = inet.openUrl(address);
@@ -92,9 +92,9 @@ private Q_SLOTS:
     void endlessRedirectsStopAtTheBound()
     {
         const int before = m_http.requestCount("/loop");
-        InternetTransfer inet;
+        InternetTransfer &inet = transfer();
         QVERIFY(!inet.openUrl(m_http.url("/loop")).ok());
-        QCOMPARE(m_http.requestCount("/loop") - before, int(InternetTransfer::kMaximumRedirects) + 1);
+        QCOMPARE(m_http.requestCount("/loop") - before, int(platform::kMaximumRedirects) + 1);
     }
 
     void readsTheDeclaredCharset_data()
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, contentType);
         const QByteArray path = "/charset-" + QByteArray(QTest::currentDataTag()).replace(' ', '-');
         m_http.setResponse(path, LoopbackHttpServer::document(body, contentType));
-        const auto document = InternetTransfer().openUrl(m_http.url(path));
+        const auto document = transfer().openUrl(m_http.url(path));
         QVERIFY2(document.ok(), qPrintable(document.description()));
         QCOMPARE(document.value(), QStringLiteral("Ąžuolas"));
     }
@@ -125,7 +125,7 @@ private Q_SLOTS:
             response.mute = true;
             return response;
         }());
-        InternetTransfer inet;
+        InternetTransfer &inet = transfer();
         inet.setRequestTimeout(std::chrono::milliseconds(800));
         QElapsedTimer timer;
         timer.start();
@@ -138,7 +138,7 @@ private Q_SLOTS:
     void aDocumentOverTheSizeBoundFails()
     {
         m_http.setResponse("/big", LoopbackHttpServer::document(QByteArray(300 * 1024, 'x')));
-        InternetTransfer inet;
+        InternetTransfer &inet = transfer();
         inet.setMaximumResponseSize(256 * 1024);
         const auto document = inet.openUrl(m_http.url("/big"));
         QVERIFY(!document.ok());
@@ -150,7 +150,7 @@ private Q_SLOTS:
 
     void defaultsAreBounded()
     {
-        const InternetTransfer inet;
+        const InternetTransfer &inet = transfer();
         QCOMPARE(inet.connectTimeout(), std::chrono::milliseconds(30000));
         QCOMPARE(inet.requestTimeout(), std::chrono::milliseconds(60000));
         QCOMPARE(inet.maximumResponseSize(), qint64(64) * 1024 * 1024);
@@ -158,6 +158,16 @@ private Q_SLOTS:
     }
 
 private:
+    // A fresh transfer component with its defaults, loaded as the program loads it.
+    InternetTransfer &transfer()
+    {
+        auto created = InternetTransfer::create(&m_owner);
+        if (!created)
+            qFatal("%s", qPrintable(created.description()));
+        return *created.value();
+    }
+
+    QObject m_owner;
     TestCertificate m_certificate;
     LoopbackHttpServer m_http;
     LoopbackHttpServer m_https{&m_certificate};

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,6 +56,21 @@ private Q_SLOTS:
     {
         delete m_frame;
         platform::setShellOpenHandler({});
+    }
+
+    // Runs first: nothing has asked for a transfer yet.
+    void theFrameStartsWithoutTheHttpClient()
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray loaded = maps.readAll();
+        QVERIFY(!loaded.contains("libcurl"));
+        QVERIFY(!loaded.contains("verify_curl"));
+
+        m_frame->urlCommand(1); // the first transfer component loads it
+        QVERIFY(m_frame->getUrlWindow().isOpen());
+        maps.seek(0);
+        QVERIFY(maps.readAll().contains("libcurl"));
     }
 
     void theFrameAsDesigned()
