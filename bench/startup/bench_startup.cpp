@@ -1,6 +1,7 @@
 // Start-up of the program against an empty QMainWindow program, measured in
-// the same run: each is started alternately, on the offscreen platform, and
-// timed from the spawn to its window shown.
+// the same run: each is started in turn, on the offscreen platform, and
+// timed from the spawn to its window shown. A main window with an MDI area
+// and four menus runs beside them for reference.
 //
 // Usage: bench_startup [rounds]   (20 by default, after 2 warm-up rounds)
 
@@ -10,6 +11,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <algorithm>
+#include <iterator>
 
 #include <cstdio>
 
@@ -48,17 +52,20 @@ int main(int argc, char *argv[])
     const QDir here(QCoreApplication::applicationDirPath());
     Program verify{here.filePath(QStringLiteral("bench_start_verify")), {}, {}};
     Program empty{here.filePath(QStringLiteral("bench_start_empty")), {}, {}};
+    Program menus{here.filePath(QStringLiteral("bench_start_menus")), {}, {}};
 
     bench::printLine(QStringLiteral("start-up: %1 rounds after %2 warm-up rounds, alternating, QT_QPA_PLATFORM=offscreen")
               .arg(rounds)
               .arg(kWarmUpRounds));
     for (int round = 0; round < kWarmUpRounds + rounds; ++round) {
         const bool record = round >= kWarmUpRounds;
-        // Alternate which goes first, so that neither always follows the other.
-        Program &first = round % 2 ? empty : verify;
-        Program &second = round % 2 ? verify : empty;
-        if (!runOnce(first, record) || !runOnce(second, record))
-            return 1;
+        // Rotate which goes first, so that none always follows another.
+        Program *order[] = {&verify, &empty, &menus};
+        std::rotate(std::begin(order), std::begin(order) + round % 3, std::end(order));
+        for (Program *program : order) {
+            if (!runOnce(*program, record))
+                return 1;
+        }
     }
 
     const double verifyMedian = verify.toShown.median();
@@ -69,6 +76,10 @@ int main(int argc, char *argv[])
     bench::printLine(QStringLiteral("  whole process (to exit), median: verify %1, empty QMainWindow %2")
               .arg(bench::formatMilliseconds(verify.wholeRun.median()),
                    bench::formatMilliseconds(empty.wholeRun.median())));
+    const double menusMedian = menus.toShown.median();
+    bench::printLine(QStringLiteral("  reference, QMainWindow with an MDI area and four menus: %1; verify / it: %2")
+              .arg(bench::formatMilliseconds(menusMedian))
+              .arg(verifyMedian / menusMedian, 0, 'f', 2));
     bench::printLine(QStringLiteral("start-up: verify %1, empty QMainWindow %2, %3")
               .arg(bench::formatMilliseconds(verifyMedian), bench::formatMilliseconds(emptyMedian),
                    bench::formatRatio(verifyMedian, emptyMedian, kGoalRatio)));
