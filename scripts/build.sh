@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds verify, its tests and benchmarks into build/.
+# Configures and builds into build/: everything (the program, its plugins,
+# the tests and the benchmarks), or only the targets named as arguments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)"
+targets=()
+for target in "$@"; do
+    targets+=(--target "$target")
+done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

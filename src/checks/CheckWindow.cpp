@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -38,6 +39,15 @@ protected:
 private:
     Handler m_handler;
 };
+
+// The field is left for another control, not merely covered by a menu that
+// opens or by another program taking the screen.
+bool movesFocusWithinProgram(const QEvent *event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason
+        && reason != Qt::ActiveWindowFocusReason;
+}
 
 LayoutRect layoutRectOf(const samples::Place &place)
 {
@@ -85,7 +95,7 @@ void CheckWindow::attach(QMdiSubWindow &window, samples::FormWidget &form)
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 check();
-        } else if (watched == input && event->type() == QEvent::FocusOut) {
+        } else if (watched == input && event->type() == QEvent::FocusOut && movesFocusWithinProgram(event)) {
             const QString trimmed = trimSpaces(input->text());
             if (trimmed != input->text())
                 input->setText(trimmed);

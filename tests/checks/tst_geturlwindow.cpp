@@ -6,6 +6,7 @@
 #include "support/TestCertificate.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -121,6 +122,23 @@ private Q_SLOTS:
         text2()->setFocus();
         QTRY_VERIFY(text2()->hasFocus());
         QCOMPARE(text1()->text(), QStringLiteral("\t http://x \t"));
+    }
+
+    void aMenuOrAnotherProgramTakingTheFocusDoesNotTrim_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("a menu opens") << int(Qt::PopupFocusReason);
+        QTest::newRow("the menu bar is browsed with the keyboard") << int(Qt::MenuBarFocusReason);
+        QTest::newRow("another program is activated") << int(Qt::ActiveWindowFocusReason);
+    }
+
+    void aMenuOrAnotherProgramTakingTheFocusDoesNotTrim()
+    {
+        QFETCH(int, reason);
+        text1()->setText(QStringLiteral("  http://x  "));
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::FocusReason(reason));
+        QApplication::sendEvent(text1(), &focusOut);
+        QCOMPARE(text1()->text(), QStringLiteral("  http://x  "));
     }
 
     void aFailedFetchKeepsTheEarlierText_data()
