@@ -83,14 +83,16 @@ void CheckWindow::attach(QMdiSubWindow &window, samples::FormWidget &form)
 {
     m_layout = m_designLayout; // a reopened window starts again from its design
 
-    auto *input = samples::findControl<QLineEdit>(&form, "Text1");
-    auto *button = samples::findControl<QPushButton>(&form, "Command1");
-    if (button)
-        QObject::connect(button, &QPushButton::clicked, button, [this] { check(); });
+    const Controls controls{samples::findControl<QLineEdit>(&form, "Text1"),
+                            samples::findControl<QPushButton>(&form, "Command1"),
+                            samples::findControl<QWidget>(&form, m_resultAreaName.c_str())};
+    if (controls.command1)
+        QObject::connect(controls.command1, &QPushButton::clicked, controls.command1, [this] { check(); });
 
-    auto *route = new EventRoute(&form, [this, input, &window](QObject *watched, QEvent *event) {
+    QLineEdit *input = controls.text1;
+    auto *route = new EventRoute(&form, [this, controls, input, &window](QObject *watched, QEvent *event) {
         if (watched == &window && event->type() == QEvent::Resize) {
-            layOut(window);
+            layOut(window, controls);
         } else if (watched == input && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
@@ -106,7 +108,7 @@ void CheckWindow::attach(QMdiSubWindow &window, samples::FormWidget &form)
         input->installEventFilter(route);
 }
 
-void CheckWindow::layOut(QMdiSubWindow &window)
+void CheckWindow::layOut(const QMdiSubWindow &window, const Controls &controls)
 {
     const double dpi = platform::logicalDpiOf(&window);
     m_layout = layOutCheckWindow(float(platform::pixelsToTwips(window.width(), dpi)),
@@ -116,9 +118,9 @@ void CheckWindow::layOut(QMdiSubWindow &window)
         if (control)
             control->setGeometry(platform::twipsToPixelRect(rect.left, rect.top, rect.width, rect.height, dpi));
     };
-    place(text1(), m_layout.text1);
-    place(command1(), m_layout.command1);
-    place(resultArea(), m_layout.result);
+    place(controls.text1, m_layout.text1);
+    place(controls.command1, m_layout.command1);
+    place(controls.result, m_layout.result);
 }
 
 } // namespace checks

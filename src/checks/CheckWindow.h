@@ -30,7 +30,12 @@ protected:
     virtual void check() = 0;
 
 private:
-    void layOut(QMdiSubWindow &window);
+    struct Controls {
+        QLineEdit *text1;
+        QPushButton *command1;
+        QWidget *result;
+    };
+    void layOut(const QMdiSubWindow &window, const Controls &controls);
 
     samples::FormDescription m_design;
     std::string m_resultAreaName;

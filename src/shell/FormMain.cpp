@@ -7,6 +7,7 @@
 #include "platform/ProgramIcon.h"
 #include "platform/ShellOpen.h"
 #include "platform/Twips.h"
+#include "samples/FormBuilder.h"
 
 #include <QMdiArea>
 #include <QMenuBar>
@@ -53,7 +54,7 @@ void FormMain::createMenus()
         for (const MenuEntry &entry : array.entries) {
             QAction *action = entry.isSeparator() ? menu->addSeparator() : menu->addAction(entry.caption);
             action->setObjectName(array.arrayName);
-            action->setProperty("index", entry.index);
+            action->setProperty(samples::kIndexProperty, entry.index);
             if (entry.isSeparator())
                 continue;
             const int index = entry.index;
