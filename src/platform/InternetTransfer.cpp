@@ -28,7 +28,6 @@ InternetTransfer::InternetTransfer(const UrlFetcher &fetcher, QObject *parent)
     : QObject(parent)
     , m_fetcher(fetcher)
 {
-    setObjectName(QStringLiteral("Inet1"));
 }
 
 Result<QString> InternetTransfer::openUrl(const QString &address) const

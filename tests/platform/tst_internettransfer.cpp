@@ -154,7 +154,6 @@ private Q_SLOTS:
         QCOMPARE(inet.connectTimeout(), std::chrono::milliseconds(30000));
         QCOMPARE(inet.requestTimeout(), std::chrono::milliseconds(60000));
         QCOMPARE(inet.maximumResponseSize(), qint64(64) * 1024 * 1024);
-        QCOMPARE(inet.objectName(), QStringLiteral("Inet1"));
     }
 
 private:
