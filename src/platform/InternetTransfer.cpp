@@ -1,8 +1,7 @@
 #include "InternetTransfer.h"
 
-#include "TextDecoding.h"
-
 #include "PluginLoader.h"
+#include "TextDecoding.h"
 
 #include <QCoreApplication>
 

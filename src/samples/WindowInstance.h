@@ -2,9 +2,8 @@
 
 #include "platform/Result.h"
 
-#include <QPointer>
-
 #include <QMdiSubWindow>
+#include <QPointer>
 
 class QMdiArea;
 

@@ -103,9 +103,8 @@ void FormMain::urlCommand(int index)
 void FormMain::odbcCommand(int index)
 {
     closeCheckWindows();
-    if (index == 0) {
-        // "Check ODBC": the database check window comes with the connection object.
-    }
+    // Index 0, "Check ODBC": its window comes with the connection object.
+    (void)index;
 }
 
 void FormMain::removeCommand(int index)
@@ -118,9 +117,9 @@ void FormMain::removeCommand(int index)
 void FormMain::formsCommand(int index)
 {
     closeCheckWindows();
-    // The sample windows come with the form framework; until a design is
-    // there, its entry opens nothing.
-    (void)sampleWindowName(index);
+    // The sample windows come with the form framework; until their designs
+    // are there, no index opens anything.
+    (void)index;
 }
 
 } // namespace shell

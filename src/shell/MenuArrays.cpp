@@ -27,14 +27,4 @@ const std::vector<MenuArray> &frameMenuArrays()
     return arrays;
 }
 
-QString sampleWindowName(int index)
-{
-    // The Forms entries are captioned with the name of the window they open.
-    for (const MenuEntry &entry : frameMenuArrays().back().entries) {
-        if (entry.index == index && !entry.isSeparator())
-            return entry.caption;
-    }
-    return {};
-}
-
 } // namespace shell

@@ -27,8 +27,4 @@ struct MenuArray {
 
 const std::vector<MenuArray> &frameMenuArrays();
 
-// The sample window that a Forms entry opens; empty for the separator and
-// for an index the menu does not have.
-QString sampleWindowName(int index);
-
 } // namespace shell
