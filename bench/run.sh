@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the benchmarks, runs both on the offscreen platform and ends with a
-# summary of their ratios.
+# Builds the benchmarks, runs them on the offscreen platform and ends with a
+# summary of their ratios. The database benchmark gets a MariaDB server of its
+# own on loopback, stopped again at the end.
 #
 # Usage: bench/run.sh [build directory]            (build/ by default)
-# Rounds: STARTUP_ROUNDS (default 20), GETURL_ROUNDS (default 7).
+# Rounds: STARTUP_ROUNDS (default 20), GETURL_ROUNDS (default 7),
+#         ODBC_ROUNDS (default 20).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,15 +14,20 @@ build=${1:-$root/build}
 if [[ ! -f $build/build.ninja ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DVERIFY_BUILD_BENCH=ON
 fi
-ninja -C "$build" bench_startup bench_geturl
+ninja -C "$build" bench_startup bench_geturl bench_odbc
 
 export QT_QPA_PLATFORM=offscreen
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+database_state=$(mktemp -d)
+trap 'bash "$root/tests/support/mariadb-server.sh" stop "$database_state"; rm -rf "$log" "$database_state"' EXIT
+bash "$root/tests/support/mariadb-server.sh" start "$database_state"
+export VERIFY_TEST_MARIADB_DIR=$database_state
 
 "$build/bench/bench_startup" "${STARTUP_ROUNDS:-20}" | tee -a "$log"
 echo
 "$build/bench/bench_geturl" "${GETURL_ROUNDS:-7}" | tee -a "$log"
+echo
+"$build/bench/bench_odbc" "${ODBC_ROUNDS:-20}" | tee -a "$log"
 
 echo
 echo "summary:"

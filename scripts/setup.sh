@@ -1,19 +1,40 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing verify
-# need. Safe to run again: it only asks apt for what is missing.
+# Installs every Debian package that building and running verify need, and
+# with --tests also what the test suite and the benchmarks need; then
+# registers the ODBC driver under the name the program asks for.
+# Safe to run again: it only asks apt for what is missing.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
     # build
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libcurl4-openssl-dev
-    # run: TLS trust store, the desktop's address handler, a font to draw with
-    ca-certificates xdg-utils fonts-dejavu-core
-    # tests: certificates for the loopback HTTPS server
-    openssl
-    # benchmarks: the curl command line as a reference fetch
-    curl
+    qt6-base-dev libcurl4-openssl-dev unixodbc-dev
+    # run: TLS trust store, the desktop's address handler, a font to draw
+    # with, the ODBC driver manager and the MySQL/MariaDB driver
+    ca-certificates xdg-utils fonts-dejavu-core unixodbc odbc-mariadb
 )
+if [[ "${1:-}" == "--tests" ]]; then
+    packages+=(
+        # certificates for the loopback HTTPS server
+        openssl
+        # the database server the tests start on loopback, and its client
+        mariadb-server mariadb-client
+        # benchmarks: the curl command line as a reference fetch
+        curl
+    )
+fi
+
+as_root=()
+if [[ $EUID -ne 0 ]]; then
+    as_root=(sudo)
+fi
+need_root() {
+    if [[ ${#as_root[@]} -gt 0 ]] && ! command -v sudo >/dev/null; then
+        echo "setup: $1 needs root, and sudo is not installed." >&2
+        exit 1
+    fi
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -23,15 +44,11 @@ done
 
 if [[ ${#missing[@]} -eq 0 ]]; then
     echo "setup: all packages are installed."
-    exit 0
+else
+    need_root "installing ${missing[*]}"
+    echo "setup: installing ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-as_root=()
-if [[ $EUID -ne 0 ]]; then
-    command -v sudo >/dev/null || { echo "setup: installing ${missing[*]} needs root, and sudo is not installed." >&2; exit 1; }
-    as_root=(sudo)
-fi
-
-echo "setup: installing ${missing[*]}"
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+bash scripts/register-odbc-driver.sh

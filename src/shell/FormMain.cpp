@@ -2,6 +2,7 @@
 
 #include "MenuArrays.h"
 #include "checks/GetUrlWindow.h"
+#include "checks/OdbcWindow.h"
 #include "platform/DesignColour.h"
 #include "platform/MakerAddresses.h"
 #include "platform/ProgramIcon.h"
@@ -70,6 +71,8 @@ void FormMain::closeCheckWindows()
     // not open is passed over.
     if (m_getUrlWindow)
         m_getUrlWindow->close();
+    if (m_odbcWindow)
+        m_odbcWindow->close();
 }
 
 void FormMain::openChild(samples::WindowInstance &window)
@@ -84,6 +87,13 @@ checks::GetUrlWindow &FormMain::getUrlWindow()
     if (!m_getUrlWindow)
         m_getUrlWindow = std::make_unique<checks::GetUrlWindow>(m_registry);
     return *m_getUrlWindow;
+}
+
+checks::OdbcWindow &FormMain::odbcWindow()
+{
+    if (!m_odbcWindow)
+        m_odbcWindow = std::make_unique<checks::OdbcWindow>(m_registry);
+    return *m_odbcWindow;
 }
 
 void FormMain::urlCommand(int index)
@@ -103,8 +113,8 @@ void FormMain::urlCommand(int index)
 void FormMain::odbcCommand(int index)
 {
     closeCheckWindows();
-    // Index 0, "Check ODBC": its window comes with the connection object.
-    (void)index;
+    if (index == 0)
+        openChild(odbcWindow());
 }
 
 void FormMain::removeCommand(int index)

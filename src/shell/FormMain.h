@@ -15,6 +15,7 @@ class WindowInstance;
 
 namespace checks {
 class GetUrlWindow;
+class OdbcWindow;
 }
 
 namespace shell {
@@ -42,6 +43,7 @@ public:
 
     // The window instances, created when first needed.
     checks::GetUrlWindow &getUrlWindow();
+    checks::OdbcWindow &odbcWindow();
 
 private:
     void createMenus();
@@ -50,6 +52,7 @@ private:
     platform::ComponentRegistry m_registry;
     QMdiArea *m_mdiArea = nullptr;
     std::unique_ptr<checks::GetUrlWindow> m_getUrlWindow;
+    std::unique_ptr<checks::OdbcWindow> m_odbcWindow;
 };
 
 } // namespace shell

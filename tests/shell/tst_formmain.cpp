@@ -1,4 +1,5 @@
 #include "checks/GetUrlWindow.h"
+#include "checks/OdbcWindow.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/MakerAddresses.h"
 #include "platform/ShellOpen.h"
@@ -58,14 +59,19 @@ private Q_SLOTS:
         platform::setShellOpenHandler({});
     }
 
-    // Runs first: nothing has asked for a transfer yet.
-    void theFrameStartsWithoutTheHttpClient()
+    // Runs first: nothing has asked for a transfer or a connection yet.
+    void theFrameStartsWithoutTheHttpClientOrOdbc()
     {
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const QByteArray loaded = maps.readAll();
-        QVERIFY(!loaded.contains("libcurl"));
-        QVERIFY(!loaded.contains("verify_curl"));
+        for (const char *library : {"libcurl", "verify_curl", "libodbc", "verify_odbc"})
+            QVERIFY2(!loaded.contains(library), library);
+
+        m_frame->odbcCommand(0); // the connection comes with the first check, not the window
+        QVERIFY(m_frame->odbcWindow().isOpen());
+        maps.seek(0);
+        QVERIFY(!maps.readAll().contains("libodbc"));
 
         m_frame->urlCommand(1); // the first transfer component loads it
         QVERIFY(m_frame->getUrlWindow().isOpen());
@@ -149,40 +155,51 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("arrayName");
         QTest::addColumn<int>("index");
-        QTest::addColumn<bool>("getUrlOpenAfter");
-        QTest::newRow("Load URL") << QStringLiteral("mnuUrl1") << 0 << false;
-        QTest::newRow("Get URL") << QStringLiteral("mnuUrl1") << 1 << true;
-        QTest::newRow("Check ODBC") << QStringLiteral("mnuOdbc1") << 0 << false;
-        QTest::newRow("Uninstall") << QStringLiteral("mnuRemove1") << 1 << false;
+        QTest::addColumn<QString>("opens"); // the check window open afterwards, if any
+        QTest::newRow("Load URL") << QStringLiteral("mnuUrl1") << 0 << QString();
+        QTest::newRow("Get URL") << QStringLiteral("mnuUrl1") << 1 << QStringLiteral("xInetControl2");
+        QTest::newRow("Check ODBC") << QStringLiteral("mnuOdbc1") << 0 << QStringLiteral("xOdbc1");
+        QTest::newRow("Uninstall") << QStringLiteral("mnuRemove1") << 1 << QString();
         for (const int index : {0, 1, 2, 3, 4, 5, 101, 102})
-            QTest::addRow("Forms %d", index) << QStringLiteral("mnuForms1") << index << false;
+            QTest::addRow("Forms %d", index) << QStringLiteral("mnuForms1") << index << QString();
     }
 
     void everyCommandClosesTheCheckWindowsAndLeavesSamplesAlone()
     {
         QFETCH(QString, arrayName);
         QFETCH(int, index);
-        QFETCH(bool, getUrlOpenAfter);
+        QFETCH(QString, opens);
         QList<QUrl> shellRequests;
         platform::setShellOpenHandler([&](const QUrl &url) { shellRequests.append(url); });
 
+        // Every check window open at once, which no command leaves behind.
         QPointer<QMdiSubWindow> sample = addStandInSample();
-        m_frame->urlCommand(1);
-        QPointer<QMdiSubWindow> before = m_frame->getUrlWindow().subWindow();
+        QList<samples::WindowInstance *> checkWindows{&m_frame->getUrlWindow(), &m_frame->odbcWindow()};
+        QList<QPointer<QMdiSubWindow>> before;
+        for (samples::WindowInstance *window : checkWindows) {
+            QVERIFY(window->open(*m_frame->mdiArea()));
+            before.append(window->subWindow());
+        }
         m_frame->getUrlWindow().text1()->setText(QStringLiteral("http://typed.before/"));
+        m_frame->odbcWindow().text1()->setText(QStringLiteral("typed;before"));
 
         entry(*m_frame, arrayName, index)->trigger();
 
         QVERIFY(sample && sample->isVisible());
-        QCOMPARE(m_frame->getUrlWindow().isOpen(), getUrlOpenAfter);
-        QTRY_VERIFY(!before); // the old window is destroyed, not hidden
-        if (getUrlOpenAfter) {
-            // Opened anew from its design, with its opening steps.
-            QCOMPARE(m_frame->getUrlWindow().text1()->text(), QStringLiteral("https://www.korvel.lt"));
-            QVERIFY(m_frame->getUrlWindow().text2()->toPlainText().isEmpty());
+        for (const QPointer<QMdiSubWindow> &old : before)
+            QTRY_VERIFY(!old); // destroyed, not hidden
+        QStringList open;
+        for (samples::WindowInstance *window : checkWindows) {
+            if (window->isOpen())
+                open.append(window->subWindow()->objectName());
         }
-        // At most one check window and the sample are all that is there.
-        QCOMPARE(visibleSubWindows(), getUrlOpenAfter ? 2 : 1);
+        QCOMPARE(open, opens.isEmpty() ? QStringList() : QStringList{opens});
+        // Opened anew from its design, with its opening steps.
+        if (m_frame->getUrlWindow().isOpen())
+            QCOMPARE(m_frame->getUrlWindow().text1()->text(), QStringLiteral("https://www.korvel.lt"));
+        if (m_frame->odbcWindow().isOpen())
+            QCOMPARE(m_frame->odbcWindow().text1()->text(), QStringLiteral("database;user;password;hostname;port"));
+        QCOMPARE(visibleSubWindows(), opens.isEmpty() ? 1 : 2);
     }
 
     void indicesOutsideTheMenusDoNothingMore()
@@ -196,7 +213,9 @@ private Q_SLOTS:
                 m_frame->urlCommand(index);
             m_frame->removeCommand(index);
             QVERIFY(!m_frame->getUrlWindow().isOpen());
-            m_frame->odbcCommand(index);
+            if (index != 0)
+                m_frame->odbcCommand(index);
+            QVERIFY(!m_frame->odbcWindow().isOpen());
             m_frame->formsCommand(index);
         }
         QVERIFY(shellRequests.isEmpty());

@@ -1,0 +1,192 @@
+#include "checks/OdbcWindow.h"
+#include "shell/FormMain.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTest>
+
+using testsupport::TestDatabase;
+
+namespace {
+
+const QString kDesignText = QStringLiteral("database;user;password;hostname;port");
+const QString kConnected = QStringLiteral("Connected");
+const QString kNotAllowedWhenOpen = QStringLiteral("Operation is not allowed when the object is open.");
+
+QString goodLine()
+{
+    return TestDatabase::parameterLine(QString::fromUtf8(TestDatabase::kUser), QString::fromUtf8(TestDatabase::kPassword));
+}
+
+} // namespace
+
+class TestOdbcWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(TestDatabase::port() > 0, "the test MariaDB server is not running"); }
+
+    void init()
+    {
+        m_frame = new shell::FormMain;
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        m_frame->odbcCommand(0);
+        QVERIFY(window().isOpen());
+    }
+
+    void cleanup() { delete m_frame; }
+
+    void openingSteps()
+    {
+        QMdiSubWindow *sub = window().subWindow();
+        QCOMPARE(sub->windowTitle(), QStringLiteral("Check ODBC"));
+        QCOMPARE(sub->objectName(), QStringLiteral("xOdbc1"));
+        QVERIFY(sub->isMaximized());
+        QCOMPARE(window().text1()->text(), kDesignText);
+        QVERIFY(text2()->toPlainText().isEmpty());
+        QCOMPARE(window().command1()->text(), QStringLiteral("Tikrinti"));
+        QTRY_VERIFY(window().text1()->hasFocus());
+        QVERIFY(!window().connection()); // made by the first check, not by opening
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expectedResult"); // empty: any failure
+        QTest::addColumn<QString>("resultPart");
+        QTest::addColumn<bool>("portInString");
+
+        const QString port = QString::number(TestDatabase::port());
+        QTest::newRow("connected") << goodLine() << kConnected << QString() << true;
+        QTest::newRow("spaces around the fields")
+            << QStringLiteral("  verify_test ; verify ;  tikras slaptažodis  ; 127.0.0.1 ; %1  ").arg(port) << kConnected
+            << QString() << true;
+        QTest::newRow("sixth and later fields dropped") << goodLine() + QStringLiteral(";kita;dar") << kConnected
+                                                        << QString() << true;
+        QTest::newRow("password that begins with a brace")
+            << TestDatabase::parameterLine(QString::fromUtf8(TestDatabase::kBraceUser),
+                                           QString::fromUtf8(TestDatabase::kBracePassword))
+            << kConnected << QString() << true;
+        QTest::newRow("wrong password")
+            << TestDatabase::parameterLine(QStringLiteral("verify"), QStringLiteral("neteisingas")) << QString()
+            << "Access denied for user 'verify'" << true;
+        QTest::newRow("unknown host") << QStringLiteral("verify_test;verify;x;no-such-host.invalid;%1").arg(port)
+                                      << QString() << "no-such-host.invalid" << true;
+        QTest::newRow("untouched design text") << kDesignText << QString() << "hostname" << true;
+        QTest::newRow("four fields, no port")
+            << QStringLiteral("verify_test;verify;x;no-such-host.invalid") << QString() << "no-such-host.invalid"
+            << false;
+        QTest::newRow("single separator") << QStringLiteral(";") << QString() << QString() << false;
+    }
+
+    void check()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, expectedResult);
+        QFETCH(QString, resultPart);
+        QFETCH(bool, portInString);
+
+        window().text1()->setText(line);
+        QTest::keyClick(window().text1(), Qt::Key_Return);
+
+        const QString result = text2()->toPlainText();
+        if (!expectedResult.isEmpty()) {
+            QCOMPARE(result, expectedResult);
+        } else {
+            QVERIFY(!result.isEmpty());
+            QVERIFY2(result != kConnected, qPrintable(result));
+            QVERIFY2(result.contains(resultPart), qPrintable(result));
+            QVERIFY2(!result.contains(QStringLiteral("neteisingas")), "the password is never shown");
+        }
+        QCOMPARE(window().text1()->text(), line);
+
+        QVERIFY(window().connection());
+        const QString held = window().connection()->connectionString();
+        QVERIFY2(held.startsWith(QStringLiteral("Provider=MSDataShape;Data Provider=MSDASQL;"
+                                                "DRIVER={MySQL ODBC 3.51 Driver};server=")),
+                 qPrintable(held));
+        QVERIFY2(held.contains(QStringLiteral(";OPTION=149515")), qPrintable(held));
+        QCOMPARE(held.contains(QStringLiteral(";Port=")), portInString);
+        QCOMPARE(window().connection()->cursorLocation(), platform::AdoConnection::kCursorsOnClient);
+    }
+
+    void lineWithoutSeparatorOnlyReturnsTheFocus()
+    {
+        text2()->setPlainText(QStringLiteral("ankstesnis"));
+        window().text1()->setText(QStringLiteral("db.korvel.lt"));
+        QTest::mouseClick(window().command1(), Qt::LeftButton);
+        QTRY_VERIFY(window().text1()->hasFocus());
+        QCOMPARE(text2()->toPlainText(), QStringLiteral("ankstesnis"));
+        QVERIFY(!window().connection());
+    }
+
+    void secondCheckMeetsTheOpenConnection()
+    {
+        window().text1()->setText(goodLine());
+        QTest::keyClick(window().text1(), Qt::Key_Return);
+        QCOMPARE(text2()->toPlainText(), kConnected);
+
+        QTest::keyClick(window().text1(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(text2()->toPlainText(), kNotAllowedWhenOpen);
+        QVERIFY(window().connection()->isOpen());
+    }
+
+    void connectionOutlivesTheWindow()
+    {
+        window().text1()->setText(goodLine());
+        QTest::keyClick(window().text1(), Qt::Key_Return);
+        QCOMPARE(text2()->toPlainText(), kConnected);
+        const platform::AdoConnection *connection = window().connection();
+
+        m_frame->urlCommand(1); // any command closes the check windows
+        QVERIFY(!window().isOpen());
+        QVERIFY(connection->isOpen());
+
+        m_frame->odbcCommand(0);
+        QVERIFY(window().isOpen());
+        QCOMPARE(window().text1()->text(), kDesignText);
+        QVERIFY(text2()->toPlainText().isEmpty());
+        QCOMPARE(window().connection(), connection);
+
+        window().text1()->setText(goodLine());
+        QTest::keyClick(window().text1(), Qt::Key_Return);
+        QCOMPARE(text2()->toPlainText(), kNotAllowedWhenOpen);
+    }
+
+    void silentServerTimesOutAndTheProgramGoesOn()
+    {
+        // A first, failing check makes the connection, whose time-out the test then shortens.
+        window().text1()->setText(TestDatabase::parameterLine(QStringLiteral("verify"), QStringLiteral("neteisingas")));
+        QTest::keyClick(window().text1(), Qt::Key_Return);
+        QVERIFY(window().connection());
+        QVERIFY(window().connection()->setConnectionTimeout(std::chrono::seconds(1)));
+
+        QTcpServer silent; // accepts at the TCP level, never answers
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString silentLine = QStringLiteral("verify_test;verify;x;127.0.0.1;%1").arg(silent.serverPort());
+        window().text1()->setText(silentLine);
+        QTest::keyClick(window().text1(), Qt::Key_Return);
+        const QString failure = text2()->toPlainText();
+        QVERIFY(!failure.isEmpty());
+        QVERIFY2(!failure.contains(QStringLiteral("Access denied")), qPrintable(failure));
+        QVERIFY(!window().connection()->isOpen());
+
+        window().text1()->setText(goodLine());
+        QTest::keyClick(window().text1(), Qt::Key_Return);
+        QCOMPARE(text2()->toPlainText(), kConnected);
+    }
+
+private:
+    checks::OdbcWindow &window() { return m_frame->odbcWindow(); }
+    QPlainTextEdit *text2() { return window().text2(); }
+
+    shell::FormMain *m_frame = nullptr;
+};
+
+QTEST_MAIN(TestOdbcWindow)
+#include "tst_odbcwindow.moc"
