@@ -45,8 +45,9 @@ start_server() {
     echo "$data_dir" >"$state_dir/datadir"
     user=$(id -un)
 
+    # --force: a machine whose own name does not resolve still gets its grant tables.
     if ! mariadb-install-db --no-defaults --datadir="$data_dir/data" --user="$user" \
-        --auth-root-authentication-method=normal --skip-test-db >"$state_dir/install.log" 2>&1; then
+        --auth-root-authentication-method=normal --skip-test-db --force >"$state_dir/install.log" 2>&1; then
         cat "$state_dir/install.log" >&2
         exit 1
     fi
