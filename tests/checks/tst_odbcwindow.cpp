@@ -57,8 +57,8 @@ private Q_SLOTS:
     void check_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("expectedResult"); // empty: any failure
-        QTest::addColumn<QString>("resultPart");
+        QTest::addColumn<QString>("expectedResult"); // empty: not known beforehand
+        QTest::addColumn<QString>("resultPart");     // what a failure must name; empty: any outcome
         QTest::addColumn<bool>("portInString");
 
         const QString port = QString::number(TestDatabase::port());
@@ -81,6 +81,8 @@ private Q_SLOTS:
         QTest::newRow("four fields, no port")
             << QStringLiteral("verify_test;verify;x;no-such-host.invalid") << QString() << "no-such-host.invalid"
             << false;
+        // Empty fields: the driver's defaults decide where it goes (a local
+        // server may even let the user in), so only the string is certain.
         QTest::newRow("single separator") << QStringLiteral(";") << QString() << QString() << false;
     }
 
@@ -95,10 +97,10 @@ private Q_SLOTS:
         QTest::keyClick(window().text1(), Qt::Key_Return);
 
         const QString result = text2()->toPlainText();
+        QVERIFY(!result.isEmpty());
         if (!expectedResult.isEmpty()) {
             QCOMPARE(result, expectedResult);
-        } else {
-            QVERIFY(!result.isEmpty());
+        } else if (!resultPart.isEmpty()) {
             QVERIFY2(result != kConnected, qPrintable(result));
             QVERIFY2(result.contains(resultPart), qPrintable(result));
             QVERIFY2(!result.contains(QStringLiteral("neteisingas")), "the password is never shown");
