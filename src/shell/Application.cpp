@@ -7,6 +7,11 @@
 
 namespace shell {
 
+void prepareApplication()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
 void configureApplication(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("verify"));

@@ -15,6 +15,7 @@ class WindowInstance;
 
 namespace checks {
 class GetUrlWindow;
+class LoadUrlWindow;
 }
 
 namespace shell {
@@ -41,6 +42,7 @@ public:
     void closeCheckWindows();
 
     // The window instances, created when first needed.
+    checks::LoadUrlWindow &loadUrlWindow();
     checks::GetUrlWindow &getUrlWindow();
 
 private:
@@ -49,6 +51,7 @@ private:
 
     platform::ComponentRegistry m_registry;
     QMdiArea *m_mdiArea = nullptr;
+    std::unique_ptr<checks::LoadUrlWindow> m_loadUrlWindow;
     std::unique_ptr<checks::GetUrlWindow> m_getUrlWindow;
 };
 
