@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the benchmarks, runs both on the offscreen platform and ends with a
-# summary of their ratios.
+# Builds the benchmarks, runs them on the offscreen platform and ends with a
+# summary of their ratios and the "Load URL" times.
 #
 # Usage: bench/run.sh [build directory]            (build/ by default)
-# Rounds: STARTUP_ROUNDS (default 20), GETURL_ROUNDS (default 7).
+# Rounds: STARTUP_ROUNDS (default 20), GETURL_ROUNDS (default 7),
+#         LOADURL_ROUNDS (default 5).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,16 +13,23 @@ build=${1:-$root/build}
 if [[ ! -f $build/build.ninja ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DVERIFY_BUILD_BENCH=ON
 fi
-ninja -C "$build" bench_startup bench_geturl
+ninja -C "$build" bench_startup bench_geturl bench_loadurl
 
 export QT_QPA_PLATFORM=offscreen
+source "$root/scripts/browser-as-root.sh"
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
 "$build/bench/bench_startup" "${STARTUP_ROUNDS:-20}" | tee -a "$log"
 echo
 "$build/bench/bench_geturl" "${GETURL_ROUNDS:-7}" | tee -a "$log"
+echo
+"$build/bench/bench_loadurl" "${LOADURL_ROUNDS:-5}" | tee -a "$log"
 
 echo
 echo "summary:"
-grep -E ', ratio [0-9.]+ \(goal' "$log"
+grep -E ', ratio [0-9.]+ \(goal|^load-url: "' "$log"

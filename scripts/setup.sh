@@ -7,6 +7,8 @@ packages=(
     # build
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libcurl4-openssl-dev
+    # the browser engine plugin ("Load URL"); brings the engine's runtime
+    qt6-webengine-dev
     # run: TLS trust store, the desktop's address handler, a font to draw with
     ca-certificates xdg-utils fonts-dejavu-core
     # tests: certificates for the loopback HTTPS server

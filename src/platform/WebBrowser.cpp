@@ -4,6 +4,7 @@
 #include "PluginLoader.h"
 #include "WebBrowserEngine.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace platform {
@@ -13,8 +14,18 @@ constexpr char kEnginePlugin[] = "verify_webengine";
 
 } // namespace
 
+void WebBrowser::prepareApplication()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
 Result<WebBrowser *> WebBrowser::create(QWidget *parent)
 {
+    // Without it the engine crashes as its first page starts.
+    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
+        return Failure{QStringLiteral("The browser engine needs the program to share OpenGL contexts "
+                                      "(Qt::AA_ShareOpenGLContexts, set before the application starts).")};
+    }
     Result<QObject *> plugin = loadProgramPlugin(QString::fromLatin1(kEnginePlugin));
     if (!plugin)
         return Failure{plugin.description()};

@@ -20,8 +20,12 @@ class WebBrowser : public QWidget {
 public:
     static constexpr const char *kClassId = "SHDocVwCtl.WebBrowser";
 
+    // To be called before the QApplication is made: the engine, loaded later
+    // from a plugin, draws with OpenGL contexts shared with the windows'.
+    static void prepareApplication();
+
     // Loads the browser engine plugin the first time; fails, naming what is
-    // missing, where it cannot be loaded.
+    // missing, where it cannot be loaded or the application is not prepared.
     static Result<WebBrowser *> create(QWidget *parent = nullptr);
 
     WebBrowser(WebBrowserEngine &engine, QWidget *parent = nullptr);

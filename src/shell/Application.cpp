@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "platform/ProgramIcon.h"
+#include "platform/WebBrowser.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,7 +10,7 @@ namespace shell {
 
 void prepareApplication()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    platform::WebBrowser::prepareApplication();
 }
 
 void configureApplication(QApplication &application)

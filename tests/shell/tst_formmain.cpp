@@ -1,6 +1,8 @@
 #include "checks/GetUrlWindow.h"
+#include "checks/LoadUrlWindow.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/MakerAddresses.h"
+#include "platform/PluginLoader.h"
 #include "platform/ShellOpen.h"
 #include "platform/Twips.h"
 #include "shell/Application.h"
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -44,6 +47,9 @@ QAction *entry(FormMain &frame, const QString &arrayName, int index)
 class TestFormMain : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { shell::prepareApplication(); }
+
 private Q_SLOTS:
     void init()
     {
@@ -58,19 +64,26 @@ private Q_SLOTS:
         platform::setShellOpenHandler({});
     }
 
-    // Runs first: nothing has asked for a transfer yet.
-    void theFrameStartsWithoutTheHttpClient()
+    // Runs first: nothing has asked for a transfer or a browser yet.
+    void theFrameStartsWithoutItsPlugins()
     {
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const QByteArray loaded = maps.readAll();
         QVERIFY(!loaded.contains("libcurl"));
         QVERIFY(!loaded.contains("verify_curl"));
+        QVERIFY(!loaded.contains("WebEngine"));
+        QVERIFY(!loaded.contains("verify_webengine"));
 
         m_frame->urlCommand(1); // the first transfer component loads it
         QVERIFY(m_frame->getUrlWindow().isOpen());
         maps.seek(0);
         QVERIFY(maps.readAll().contains("libcurl"));
+
+        m_frame->urlCommand(0); // and the first browser the engine
+        QVERIFY(m_frame->loadUrlWindow().isOpen());
+        maps.seek(0);
+        QVERIFY(maps.readAll().contains("libQt6WebEngineCore"));
     }
 
     void theFrameAsDesigned()
@@ -150,12 +163,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("arrayName");
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("getUrlOpenAfter");
-        QTest::newRow("Load URL") << QStringLiteral("mnuUrl1") << 0 << false;
-        QTest::newRow("Get URL") << QStringLiteral("mnuUrl1") << 1 << true;
-        QTest::newRow("Check ODBC") << QStringLiteral("mnuOdbc1") << 0 << false;
-        QTest::newRow("Uninstall") << QStringLiteral("mnuRemove1") << 1 << false;
+        QTest::addColumn<bool>("loadUrlOpenAfter");
+        QTest::newRow("Load URL") << QStringLiteral("mnuUrl1") << 0 << false << true;
+        QTest::newRow("Get URL") << QStringLiteral("mnuUrl1") << 1 << true << false;
+        QTest::newRow("Check ODBC") << QStringLiteral("mnuOdbc1") << 0 << false << false;
+        QTest::newRow("Uninstall") << QStringLiteral("mnuRemove1") << 1 << false << false;
         for (const int index : {0, 1, 2, 3, 4, 5, 101, 102})
-            QTest::addRow("Forms %d", index) << QStringLiteral("mnuForms1") << index << false;
+            QTest::addRow("Forms %d", index) << QStringLiteral("mnuForms1") << index << false << false;
     }
 
     void everyCommandClosesTheCheckWindowsAndLeavesSamplesAlone()
@@ -163,6 +177,7 @@ private Q_SLOTS:
         QFETCH(QString, arrayName);
         QFETCH(int, index);
         QFETCH(bool, getUrlOpenAfter);
+        QFETCH(bool, loadUrlOpenAfter);
         QList<QUrl> shellRequests;
         platform::setShellOpenHandler([&](const QUrl &url) { shellRequests.append(url); });
 
@@ -175,6 +190,7 @@ private Q_SLOTS:
 
         QVERIFY(sample && sample->isVisible());
         QCOMPARE(m_frame->getUrlWindow().isOpen(), getUrlOpenAfter);
+        QCOMPARE(m_frame->loadUrlWindow().isOpen(), loadUrlOpenAfter);
         QTRY_VERIFY(!before); // the old window is destroyed, not hidden
         if (getUrlOpenAfter) {
             // Opened anew from its design, with its opening steps.
@@ -182,7 +198,7 @@ private Q_SLOTS:
             QVERIFY(m_frame->getUrlWindow().text2()->toPlainText().isEmpty());
         }
         // At most one check window and the sample are all that is there.
-        QCOMPARE(visibleSubWindows(), getUrlOpenAfter ? 2 : 1);
+        QCOMPARE(visibleSubWindows(), getUrlOpenAfter || loadUrlOpenAfter ? 2 : 1);
     }
 
     void indicesOutsideTheMenusDoNothingMore()
@@ -279,6 +295,45 @@ private Q_SLOTS:
         QVERIFY(frame.mdiArea()->subWindowList().isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(frame.isVisible());
+    }
+
+    void closeCheckWindowsClosesLoadUrlThenGetUrl()
+    {
+        QVERIFY(m_frame->loadUrlWindow().open(*m_frame->mdiArea()).ok());
+        QVERIFY(m_frame->getUrlWindow().open(*m_frame->mdiArea()).ok());
+        QStringList closed;
+        for (QMdiSubWindow *window : m_frame->mdiArea()->subWindowList())
+            connect(window, &QObject::destroyed, this, [&closed, name = window->objectName()] { closed << name; });
+
+        m_frame->closeCheckWindows();
+
+        QTRY_COMPARE(closed, QStringList({QStringLiteral("xInetControl1"), QStringLiteral("xInetControl2")}));
+    }
+
+    void withoutTheBrowserPluginTheFrameWorksAndLoadUrlOpensNothing()
+    {
+        // Only the HTTP client is installed.
+        QTemporaryDir plugins;
+        const QString curl = platform::pluginDirectories().constLast() + QStringLiteral("/verify_curl.so");
+        QVERIFY(QFile::copy(curl, plugins.filePath(QStringLiteral("verify_curl.so"))));
+        platform::setPluginDirectories({plugins.path()});
+        FormMain frame;
+        frame.setAttribute(Qt::WA_DeleteOnClose, false);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+        frame.urlCommand(0);
+        const platform::Status reopened = frame.loadUrlWindow().open(*frame.mdiArea());
+        frame.urlCommand(1);
+        platform::setPluginDirectories({});
+
+        QVERIFY(!frame.loadUrlWindow().isOpen());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!reopened.ok());
+        QVERIFY2(reopened.description().contains(u"'SHDocVwCtl.WebBrowser'"), qPrintable(reopened.description()));
+        QVERIFY2(reopened.description().contains(u"verify_webengine.so"), qPrintable(reopened.description()));
+        QVERIFY(frame.getUrlWindow().isOpen()); // the other windows work
+        QCOMPARE(frame.mdiArea()->subWindowList().size(), 1);
     }
 
     void closeCheckWindowsPassesOverWhatIsNotOpen()
