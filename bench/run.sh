@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks, runs them on the offscreen platform and ends with a
-# summary of their ratios. The database benchmark gets a MariaDB server of its
-# own on loopback, stopped again at the end.
+# summary of their ratios and the "Load URL" times. The database benchmark
+# gets a MariaDB server of its own on loopback, stopped again at the end.
 #
 # Usage: bench/run.sh [build directory]            (build/ by default)
 # Rounds: STARTUP_ROUNDS (default 20), GETURL_ROUNDS (default 7),
-#         ODBC_ROUNDS (default 20).
+#         LOADURL_ROUNDS (default 5), ODBC_ROUNDS (default 20).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,9 +14,14 @@ build=${1:-$root/build}
 if [[ ! -f $build/build.ninja ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DVERIFY_BUILD_BENCH=ON
 fi
-ninja -C "$build" bench_startup bench_geturl bench_odbc
+ninja -C "$build" bench_startup bench_geturl bench_loadurl bench_odbc
 
 export QT_QPA_PLATFORM=offscreen
+source "$root/scripts/browser-as-root.sh"
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+fi
 log=$(mktemp)
 database_state=$(mktemp -d)
 trap 'bash "$root/tests/support/mariadb-server.sh" stop "$database_state"; rm -rf "$log" "$database_state"' EXIT
@@ -27,8 +32,10 @@ export VERIFY_TEST_MARIADB_DIR=$database_state
 echo
 "$build/bench/bench_geturl" "${GETURL_ROUNDS:-7}" | tee -a "$log"
 echo
+"$build/bench/bench_loadurl" "${LOADURL_ROUNDS:-5}" | tee -a "$log"
+echo
 "$build/bench/bench_odbc" "${ODBC_ROUNDS:-20}" | tee -a "$log"
 
 echo
 echo "summary:"
-grep -E ', ratio [0-9.]+ \(goal' "$log"
+grep -E ', ratio [0-9.]+ \(goal|^load-url: "' "$log"

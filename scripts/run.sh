@@ -15,4 +15,5 @@ MSG
     exit 2
 fi
 
+source scripts/browser-as-root.sh
 exec build/src/verify

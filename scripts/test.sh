@@ -7,6 +7,7 @@ bash scripts/setup.sh --tests
 bash scripts/build.sh
 
 export QT_QPA_PLATFORM=offscreen
+source scripts/browser-as-root.sh
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR

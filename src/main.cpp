@@ -5,6 +5,7 @@
 
 int main(int argc, char *argv[])
 {
+    shell::prepareApplication();
     QApplication application(argc, argv);
     shell::configureApplication(application);
 

@@ -1,13 +1,15 @@
 // Start-up of the program against an empty QMainWindow program, measured in
 // the same run: each is started in turn, on the offscreen platform, and
 // timed from the spawn to its window shown. A main window with an MDI area
-// and four menus runs beside them for reference.
+// and four menus runs beside them for reference, and so does the program
+// started without its browser plugin, which it must not need to start.
 //
 // Usage: bench_startup [rounds]   (20 by default, after 2 warm-up rounds)
 
 #include "common/Console.h"
 #include "common/Samples.h"
 #include "startup/StartupRun.h"
+#include "startup/WithoutBrowserPlugin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,6 +24,7 @@ namespace {
 constexpr int kDefaultRounds = 20;
 constexpr int kWarmUpRounds = 2;
 constexpr double kGoalRatio = 1.2;
+constexpr double kBrowserPluginGoalRatio = 1.05;
 
 struct Program {
     QString path;
@@ -53,6 +56,12 @@ int main(int argc, char *argv[])
     Program verify{here.filePath(QStringLiteral("bench_start_verify")), {}, {}};
     Program empty{here.filePath(QStringLiteral("bench_start_empty")), {}, {}};
     Program menus{here.filePath(QStringLiteral("bench_start_menus")), {}, {}};
+    const bench::WithoutBrowserPlugin withoutBrowser(verify.path, here.filePath(QStringLiteral("../plugins")));
+    if (withoutBrowser.program().isEmpty()) {
+        std::fprintf(stderr, "bench_startup: %s\n", qPrintable(withoutBrowser.error()));
+        return 1;
+    }
+    Program verifyWithoutBrowser{withoutBrowser.program(), {}, {}};
 
     bench::printLine(QStringLiteral("start-up: %1 rounds after %2 warm-up rounds, alternating, QT_QPA_PLATFORM=offscreen")
               .arg(rounds)
@@ -60,8 +69,8 @@ int main(int argc, char *argv[])
     for (int round = 0; round < kWarmUpRounds + rounds; ++round) {
         const bool record = round >= kWarmUpRounds;
         // Rotate which goes first, so that none always follows another.
-        Program *order[] = {&verify, &empty, &menus};
-        std::rotate(std::begin(order), std::begin(order) + round % 3, std::end(order));
+        Program *order[] = {&verify, &empty, &menus, &verifyWithoutBrowser};
+        std::rotate(std::begin(order), std::begin(order) + round % std::size(order), std::end(order));
         for (Program *program : order) {
             if (!runOnce(*program, record))
                 return 1;
@@ -83,5 +92,9 @@ int main(int argc, char *argv[])
     bench::printLine(QStringLiteral("start-up: verify %1, empty QMainWindow %2, %3")
               .arg(bench::formatMilliseconds(verifyMedian), bench::formatMilliseconds(emptyMedian),
                    bench::formatRatio(verifyMedian, emptyMedian, kGoalRatio)));
+    const double withoutBrowserMedian = verifyWithoutBrowser.toShown.median();
+    bench::printLine(QStringLiteral("start-up with the browser plugin: present %1, absent %2, %3")
+              .arg(bench::formatMilliseconds(verifyMedian), bench::formatMilliseconds(withoutBrowserMedian),
+                   bench::formatRatio(verifyMedian, withoutBrowserMedian, kBrowserPluginGoalRatio)));
     return 0;
 }

@@ -9,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    shell::prepareApplication();
     QApplication application(argc, argv);
     shell::configureApplication(application);
 

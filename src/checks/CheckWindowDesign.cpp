@@ -1,6 +1,7 @@
 #include "CheckWindowDesign.h"
 
 #include "platform/InternetTransfer.h"
+#include "platform/WebBrowser.h"
 
 namespace checks {
 
@@ -44,6 +45,15 @@ samples::ControlRecord resultTextBox(samples::Place place)
     text2.scrollBars = 0;
     text2.place = place;
     return text2;
+}
+
+samples::ControlRecord resultBrowser(samples::Place place)
+{
+    samples::ControlRecord browser;
+    browser.name = "WebBrowser1";
+    browser.kind = platform::WebBrowser::kClassId;
+    browser.place = place;
+    return browser;
 }
 
 } // namespace checks

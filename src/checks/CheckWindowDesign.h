@@ -22,4 +22,7 @@ samples::FormDescription makeCheckWindowDescription(const CheckWindowDesign &des
 // The result area of the windows whose result is text.
 samples::ControlRecord resultTextBox(samples::Place place);
 
+// The result area of the window whose result is a page: the browser WebBrowser1.
+samples::ControlRecord resultBrowser(samples::Place place);
+
 } // namespace checks

@@ -1,6 +1,7 @@
 #include "ComponentRegistry.h"
 
 #include "InternetTransfer.h"
+#include "WebBrowser.h"
 
 #include <QWidget>
 
@@ -16,6 +17,12 @@ ComponentRegistry ComponentRegistry::standard()
         if (!transfer)
             return Failure{transfer.description()};
         return static_cast<QObject *>(transfer.value());
+    });
+    registry.add(QString::fromLatin1(WebBrowser::kClassId), [](QWidget *parent) -> Result<QObject *> {
+        Result<WebBrowser *> browser = WebBrowser::create(parent);
+        if (!browser)
+            return Failure{browser.description()};
+        return static_cast<QObject *>(browser.value());
     });
     return registry;
 }

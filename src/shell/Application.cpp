@@ -1,11 +1,17 @@
 #include "Application.h"
 
 #include "platform/ProgramIcon.h"
+#include "platform/WebBrowser.h"
 
 #include <QApplication>
 #include <QIcon>
 
 namespace shell {
+
+void prepareApplication()
+{
+    platform::WebBrowser::prepareApplication();
+}
 
 void configureApplication(QApplication &application)
 {

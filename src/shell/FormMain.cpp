@@ -2,6 +2,7 @@
 
 #include "MenuArrays.h"
 #include "checks/GetUrlWindow.h"
+#include "checks/LoadUrlWindow.h"
 #include "checks/OdbcWindow.h"
 #include "platform/DesignColour.h"
 #include "platform/MakerAddresses.h"
@@ -69,6 +70,8 @@ void FormMain::closeCheckWindows()
 {
     // xInetControl1, xInetControl2, xOdbc1, in this order; a window that is
     // not open is passed over.
+    if (m_loadUrlWindow)
+        m_loadUrlWindow->close();
     if (m_getUrlWindow)
         m_getUrlWindow->close();
     if (m_odbcWindow)
@@ -80,6 +83,13 @@ void FormMain::openChild(samples::WindowInstance &window)
     // The URL, ODBC and Remove commands go on silently past a window that
     // cannot be created.
     (void)window.open(*m_mdiArea);
+}
+
+checks::LoadUrlWindow &FormMain::loadUrlWindow()
+{
+    if (!m_loadUrlWindow)
+        m_loadUrlWindow = std::make_unique<checks::LoadUrlWindow>(m_registry);
+    return *m_loadUrlWindow;
 }
 
 checks::GetUrlWindow &FormMain::getUrlWindow()
@@ -100,7 +110,8 @@ void FormMain::urlCommand(int index)
 {
     closeCheckWindows();
     switch (index) {
-    case 0: // "Load URL": the browser check window comes with the browser component
+    case 0:
+        openChild(loadUrlWindow());
         break;
     case 1:
         openChild(getUrlWindow());

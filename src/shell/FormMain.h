@@ -15,6 +15,7 @@ class WindowInstance;
 
 namespace checks {
 class GetUrlWindow;
+class LoadUrlWindow;
 class OdbcWindow;
 }
 
@@ -42,6 +43,7 @@ public:
     void closeCheckWindows();
 
     // The window instances, created when first needed.
+    checks::LoadUrlWindow &loadUrlWindow();
     checks::GetUrlWindow &getUrlWindow();
     checks::OdbcWindow &odbcWindow();
 
@@ -51,6 +53,7 @@ private:
 
     platform::ComponentRegistry m_registry;
     QMdiArea *m_mdiArea = nullptr;
+    std::unique_ptr<checks::LoadUrlWindow> m_loadUrlWindow;
     std::unique_ptr<checks::GetUrlWindow> m_getUrlWindow;
     std::unique_ptr<checks::OdbcWindow> m_odbcWindow;
 };

@@ -1,6 +1,6 @@
 #include "platform/ComponentRegistry.h"
-#include "platform/InternetTransfer.h"
 #include "platform/PluginLoader.h"
+#include "platform/WebBrowser.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,15 +13,28 @@ using platform::ComponentRegistry;
 class TestComponentRegistry : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { platform::WebBrowser::prepareApplication(); }
+
 private Q_SLOTS:
+    void createsARegisteredClassAsAChildOfItsParent_data()
+    {
+        QTest::addColumn<QString>("classId");
+        QTest::addColumn<QByteArray>("className");
+        QTest::newRow("transfer") << QStringLiteral("InetCtlsObjects.Inet") << QByteArray("platform::InternetTransfer");
+        QTest::newRow("browser") << QStringLiteral("SHDocVwCtl.WebBrowser") << QByteArray("platform::WebBrowser");
+    }
+
     void createsARegisteredClassAsAChildOfItsParent()
     {
+        QFETCH(QString, classId);
+        QFETCH(QByteArray, className);
         const ComponentRegistry registry = ComponentRegistry::standard();
-        QVERIFY(registry.availableClasses().contains(QStringLiteral("InetCtlsObjects.Inet")));
+        QVERIFY(registry.availableClasses().contains(classId));
         QWidget parent;
-        auto created = registry.create(QStringLiteral("InetCtlsObjects.Inet"), &parent);
+        auto created = registry.create(classId, &parent);
         QVERIFY2(created.ok(), qPrintable(created.description()));
-        QVERIFY(qobject_cast<platform::InternetTransfer *>(created.value()));
+        QCOMPARE(QByteArray(created.value()->metaObject()->className()), className);
         QCOMPARE(created.value()->parent(), &parent);
     }
 
@@ -36,32 +49,59 @@ private Q_SLOTS:
         QVERIFY(created.description().contains(u"not registered"));
     }
 
-    void theTransferNeedsItsPlugin_data()
+    void aComponentNeedsItsPlugin_data()
     {
+        QTest::addColumn<QString>("classId");
+        QTest::addColumn<QString>("pluginFile");
         QTest::addColumn<QByteArray>("pluginContent"); // empty: no plugin file at all
         QTest::addColumn<QString>("cause");
-        QTest::newRow("not installed") << QByteArray() << QStringLiteral("is not installed");
-        QTest::newRow("not a library") << QByteArray("not a shared object") << QStringLiteral("cannot be loaded");
+        const QByteArray broken("not a shared object");
+        const QString transfer = QStringLiteral("InetCtlsObjects.Inet");
+        const QString browser = QStringLiteral("SHDocVwCtl.WebBrowser");
+        QTest::newRow("transfer, not installed") << transfer << QStringLiteral("verify_curl.so") << QByteArray()
+                                                 << QStringLiteral("is not installed");
+        QTest::newRow("transfer, not a library") << transfer << QStringLiteral("verify_curl.so") << broken
+                                                 << QStringLiteral("cannot be loaded");
+        QTest::newRow("browser, not installed") << browser << QStringLiteral("verify_webengine.so") << QByteArray()
+                                                << QStringLiteral("is not installed");
+        QTest::newRow("browser, not a library") << browser << QStringLiteral("verify_webengine.so") << broken
+                                                << QStringLiteral("cannot be loaded");
     }
 
-    void theTransferNeedsItsPlugin()
+    void aComponentNeedsItsPlugin()
     {
+        QFETCH(QString, classId);
+        QFETCH(QString, pluginFile);
         QFETCH(QByteArray, pluginContent);
         QFETCH(QString, cause);
         QTemporaryDir plugins;
         if (!pluginContent.isEmpty()) {
-            QFile broken(plugins.filePath(QStringLiteral("verify_curl.so")));
+            QFile broken(plugins.filePath(pluginFile));
             QVERIFY(broken.open(QIODevice::WriteOnly));
             broken.write(pluginContent);
         }
         platform::setPluginDirectories({plugins.path()});
-        const auto created = ComponentRegistry::standard().create(QStringLiteral("InetCtlsObjects.Inet"), nullptr);
+        QWidget parent;
+        const auto created = ComponentRegistry::standard().create(classId, &parent);
         platform::setPluginDirectories({});
 
         QVERIFY(!created.ok());
-        QVERIFY2(created.description().contains(u"'InetCtlsObjects.Inet'"), qPrintable(created.description()));
-        QVERIFY2(created.description().contains(u"verify_curl.so"), qPrintable(created.description()));
+        QVERIFY(parent.children().isEmpty()); // nothing is left behind
+        QVERIFY2(created.description().contains(u'\'' + classId + u'\''), qPrintable(created.description()));
+        QVERIFY2(created.description().contains(pluginFile), qPrintable(created.description()));
         QVERIFY2(created.description().contains(cause), qPrintable(created.description()));
+    }
+
+    void theBrowserNeedsAPreparedApplication()
+    {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
+        QWidget parent;
+        const auto created = ComponentRegistry::standard().create(QStringLiteral("SHDocVwCtl.WebBrowser"), &parent);
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+        QVERIFY(!created.ok());
+        QVERIFY(parent.children().isEmpty());
+        QVERIFY2(created.description().contains(u"AA_ShareOpenGLContexts"), qPrintable(created.description()));
     }
 
     void aFactoryFailureKeepsItsCause()

@@ -1,7 +1,9 @@
 #include "checks/GetUrlWindow.h"
+#include "checks/LoadUrlWindow.h"
 #include "checks/OdbcWindow.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/MakerAddresses.h"
+#include "platform/PluginLoader.h"
 #include "platform/ShellOpen.h"
 #include "platform/Twips.h"
 #include "shell/Application.h"
@@ -17,6 +19,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -45,6 +48,9 @@ QAction *entry(FormMain &frame, const QString &arrayName, int index)
 class TestFormMain : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { shell::prepareApplication(); }
+
 private Q_SLOTS:
     void init()
     {
@@ -59,13 +65,13 @@ private Q_SLOTS:
         platform::setShellOpenHandler({});
     }
 
-    // Runs first: nothing has asked for a transfer or a connection yet.
-    void theFrameStartsWithoutTheHttpClientOrOdbc()
+    // Runs first: nothing has asked for a transfer, a browser or a connection yet.
+    void theFrameStartsWithoutItsPlugins()
     {
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const QByteArray loaded = maps.readAll();
-        for (const char *library : {"libcurl", "verify_curl", "libodbc", "verify_odbc"})
+        for (const char *library : {"libcurl", "verify_curl", "WebEngine", "verify_webengine", "libodbc", "verify_odbc"})
             QVERIFY2(!loaded.contains(library), library);
 
         m_frame->odbcCommand(0); // the connection comes with the first check, not the window
@@ -77,6 +83,11 @@ private Q_SLOTS:
         QVERIFY(m_frame->getUrlWindow().isOpen());
         maps.seek(0);
         QVERIFY(maps.readAll().contains("libcurl"));
+
+        m_frame->urlCommand(0); // and the first browser the engine
+        QVERIFY(m_frame->loadUrlWindow().isOpen());
+        maps.seek(0);
+        QVERIFY(maps.readAll().contains("libQt6WebEngineCore"));
     }
 
     void theFrameAsDesigned()
@@ -156,7 +167,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("arrayName");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("opens"); // the check window open afterwards, if any
-        QTest::newRow("Load URL") << QStringLiteral("mnuUrl1") << 0 << QString();
+        QTest::newRow("Load URL") << QStringLiteral("mnuUrl1") << 0 << QStringLiteral("xInetControl1");
         QTest::newRow("Get URL") << QStringLiteral("mnuUrl1") << 1 << QStringLiteral("xInetControl2");
         QTest::newRow("Check ODBC") << QStringLiteral("mnuOdbc1") << 0 << QStringLiteral("xOdbc1");
         QTest::newRow("Uninstall") << QStringLiteral("mnuRemove1") << 1 << QString();
@@ -174,7 +185,8 @@ private Q_SLOTS:
 
         // Every check window open at once, which no command leaves behind.
         QPointer<QMdiSubWindow> sample = addStandInSample();
-        QList<samples::WindowInstance *> checkWindows{&m_frame->getUrlWindow(), &m_frame->odbcWindow()};
+        QList<samples::WindowInstance *> checkWindows{&m_frame->loadUrlWindow(), &m_frame->getUrlWindow(),
+                                                      &m_frame->odbcWindow()};
         QList<QPointer<QMdiSubWindow>> before;
         for (samples::WindowInstance *window : checkWindows) {
             QVERIFY(window->open(*m_frame->mdiArea()));
@@ -298,6 +310,47 @@ private Q_SLOTS:
         QVERIFY(frame.mdiArea()->subWindowList().isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(frame.isVisible());
+    }
+
+    void closeCheckWindowsClosesThemInOrder()
+    {
+        QVERIFY(m_frame->odbcWindow().open(*m_frame->mdiArea()).ok());
+        QVERIFY(m_frame->loadUrlWindow().open(*m_frame->mdiArea()).ok());
+        QVERIFY(m_frame->getUrlWindow().open(*m_frame->mdiArea()).ok());
+        QStringList closed;
+        for (QMdiSubWindow *window : m_frame->mdiArea()->subWindowList())
+            connect(window, &QObject::destroyed, this, [&closed, name = window->objectName()] { closed << name; });
+
+        m_frame->closeCheckWindows();
+
+        QTRY_COMPARE(closed, QStringList({QStringLiteral("xInetControl1"), QStringLiteral("xInetControl2"),
+                                          QStringLiteral("xOdbc1")}));
+    }
+
+    void withoutTheBrowserPluginTheFrameWorksAndLoadUrlOpensNothing()
+    {
+        // Only the HTTP client is installed.
+        QTemporaryDir plugins;
+        const QString curl = platform::pluginDirectories().constLast() + QStringLiteral("/verify_curl.so");
+        QVERIFY(QFile::copy(curl, plugins.filePath(QStringLiteral("verify_curl.so"))));
+        platform::setPluginDirectories({plugins.path()});
+        FormMain frame;
+        frame.setAttribute(Qt::WA_DeleteOnClose, false);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+        frame.urlCommand(0);
+        const platform::Status reopened = frame.loadUrlWindow().open(*frame.mdiArea());
+        frame.urlCommand(1);
+        platform::setPluginDirectories({});
+
+        QVERIFY(!frame.loadUrlWindow().isOpen());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!reopened.ok());
+        QVERIFY2(reopened.description().contains(u"'SHDocVwCtl.WebBrowser'"), qPrintable(reopened.description()));
+        QVERIFY2(reopened.description().contains(u"verify_webengine.so"), qPrintable(reopened.description()));
+        QVERIFY(frame.getUrlWindow().isOpen()); // the other windows work
+        QCOMPARE(frame.mdiArea()->subWindowList().size(), 1);
     }
 
     void closeCheckWindowsPassesOverWhatIsNotOpen()

@@ -1,0 +1,53 @@
+#include "LoadUrlWindow.h"
+
+#include "CheckText.h"
+#include "samples/FormBuilder.h"
+#include "samples/FormWidget.h"
+#include "platform/BrowserAddress.h"
+#include "platform/InternetTransfer.h"
+#include "platform/MakerAddresses.h"
+#include "platform/WebBrowser.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+namespace checks {
+
+LoadUrlWindow::LoadUrlWindow(const platform::ComponentRegistry &registry)
+    : CheckWindow(registry, CheckWindowDesign{"xInetControl1", "Load URL", "https://",
+                                              resultBrowser({720, 2280, 5175, 2175}), true})
+{
+}
+
+platform::WebBrowser *LoadUrlWindow::webBrowser1() const
+{
+    return form() ? samples::findControl<platform::WebBrowser>(form(), "WebBrowser1") : nullptr;
+}
+
+platform::InternetTransfer *LoadUrlWindow::inet1() const
+{
+    return form() ? samples::findControl<platform::InternetTransfer>(form(), "Inet1") : nullptr;
+}
+
+void LoadUrlWindow::runOpeningSteps(QMdiSubWindow &window)
+{
+    text1()->setText(platform::kMakerSiteAddress);
+    window.showMaximized();
+    (void)webBrowser1()->navigate(QString::fromLatin1(platform::kEmptyPageAddress));
+    text1()->setFocus();
+}
+
+void LoadUrlWindow::check()
+{
+    QLineEdit *input = text1();
+    const QString address = input->text();
+    if (!passesSchemeTest(address)) {
+        input->setFocus();
+        return;
+    }
+    // The browser refuses what is not http or https; like every failing step
+    // here, that goes unreported.
+    (void)webBrowser1()->navigate(address);
+}
+
+} // namespace checks

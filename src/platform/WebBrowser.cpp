@@ -1,0 +1,80 @@
+#include "WebBrowser.h"
+
+#include "BrowserAddress.h"
+#include "PluginLoader.h"
+#include "WebBrowserEngine.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+namespace platform {
+namespace {
+
+constexpr char kEnginePlugin[] = "verify_webengine";
+
+} // namespace
+
+void WebBrowser::prepareApplication()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+Result<WebBrowser *> WebBrowser::create(QWidget *parent)
+{
+    // Without it the engine crashes as its first page starts.
+    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
+        return Failure{QStringLiteral("The browser engine needs the program to share OpenGL contexts "
+                                      "(Qt::AA_ShareOpenGLContexts, set before the application starts).")};
+    }
+    Result<QObject *> plugin = loadProgramPlugin(QString::fromLatin1(kEnginePlugin));
+    if (!plugin)
+        return Failure{plugin.description()};
+    auto *engine = qobject_cast<WebBrowserEngine *>(plugin.value());
+    if (!engine)
+        return Failure{QStringLiteral("The plugin %1 is not a browser engine.").arg(QString::fromLatin1(kEnginePlugin))};
+    return new WebBrowser(*engine, parent);
+}
+
+WebBrowser::WebBrowser(WebBrowserEngine &engine, QWidget *parent)
+    : QWidget(parent)
+{
+    WebPageEvents events;
+    events.loadStarted = [this] { Q_EMIT loadStarted(); };
+    events.loadFinished = [this](bool ok) { Q_EMIT loadFinished(ok); };
+    m_view = engine.createView(this, std::move(events));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view->widget());
+    // The page takes the focus for the component, in its place in the tab order.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_view->widget());
+}
+
+WebBrowser::~WebBrowser()
+{
+    // The view goes first, so that nothing it reports reaches a browser half gone.
+    delete m_view->widget();
+}
+
+Status WebBrowser::navigate(const QString &address)
+{
+    Q_EMIT navigationRequested(address);
+    const std::optional<QUrl> url = browserAddress(address);
+    if (!url)
+        return Failure{QStringLiteral("The browser goes only to http and https addresses: '%1' is not one.").arg(address)};
+    m_view->load(*url);
+    return {};
+}
+
+QUrl WebBrowser::url() const
+{
+    return m_view->url();
+}
+
+QString WebBrowser::title() const
+{
+    return m_view->title();
+}
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+namespace platform {
+
+class WebBrowserEngine;
+class WebPageView;
+
+// The web browser component (SHDocVwCtl.WebBrowser): a view of web pages
+// with one operation, navigate(). The engine behind it is loaded with the
+// first browser, never at start.
+class WebBrowser : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char *kClassId = "SHDocVwCtl.WebBrowser";
+
+    // To be called before the QApplication is made: the engine, loaded later
+    // from a plugin, draws with OpenGL contexts shared with the windows'.
+    static void prepareApplication();
+
+    // Loads the browser engine plugin the first time; fails, naming what is
+    // missing, where it cannot be loaded or the application is not prepared.
+    static Result<WebBrowser *> create(QWidget *parent = nullptr);
+
+    WebBrowser(WebBrowserEngine &engine, QWidget *parent = nullptr);
+    ~WebBrowser() override;
+
+    // Starts loading the address and returns at once. Refuses, with a
+    // description, anything but an http or https address or "about:blank".
+    Status navigate(const QString &address);
+
+    // The page shown (or being loaded) and its title.
+    QUrl url() const;
+    QString title() const;
+
+Q_SIGNALS:
+    // Every call of navigate(), with the address as it was given, before it
+    // is checked: what the program asked the browser for.
+    void navigationRequested(const QString &address);
+    void loadStarted();
+    void loadFinished(bool ok);
+
+private:
+    WebPageView *m_view = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QtPlugin>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// What a page view reports back; either may be left empty.
+struct WebPageEvents {
+    std::function<void()> loadStarted;
+    std::function<void(bool ok)> loadFinished;
+};
+
+// One view of web pages, made by the browser engine. It is a widget (see
+// widget()) owned by the parent it was made in, and goes with it.
+class WebPageView {
+public:
+    virtual ~WebPageView() = default;
+
+    virtual QWidget *widget() = 0;
+    // Starts loading and returns at once; the view shows the page, or the
+    // engine's own page for an address that cannot be reached.
+    virtual void load(const QUrl &address) = 0;
+    virtual QUrl url() const = 0;
+    virtual QString title() const = 0;
+};
+
+// The browser engine behind the web browser component. It lives in a plugin,
+// so that the program starts (and says what is missing) on a workstation
+// without the engine, and the engine starts only with the first browser.
+//
+// Its pages go only to http and https addresses and to about:blank, open no
+// window of the program and save no download.
+class WebBrowserEngine {
+public:
+    virtual ~WebBrowserEngine() = default;
+
+    virtual WebPageView *createView(QWidget *parent, WebPageEvents events) = 0;
+};
+
+} // namespace platform
+
+#define VERIFY_WEB_BROWSER_ENGINE_IID "lt.korvel.verify.WebBrowserEngine/1"
+Q_DECLARE_INTERFACE(platform::WebBrowserEngine, VERIFY_WEB_BROWSER_ENGINE_IID)

@@ -1,0 +1,32 @@
+#include "WebEngineBrowser.h"
+
+#include "WebEnginePageView.h"
+
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+namespace platform {
+
+WebEngineBrowser::WebEngineBrowser() = default;
+
+QWebEngineProfile *WebEngineBrowser::profile()
+{
+    // Made with the first view: creating a profile starts the engine.
+    if (!m_profile) {
+        m_profile = new QWebEngineProfile(this); // no storage name: off the record
+        QWebEngineSettings *settings = m_profile->settings();
+        settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        QObject::connect(m_profile, &QWebEngineProfile::downloadRequested, m_profile,
+                         [](QWebEngineDownloadRequest *download) { download->cancel(); });
+    }
+    return m_profile;
+}
+
+WebPageView *WebEngineBrowser::createView(QWidget *parent, WebPageEvents events)
+{
+    return new WebEnginePageView(profile(), std::move(events), parent);
+}
+
+} // namespace platform

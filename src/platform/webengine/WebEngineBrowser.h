@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/WebBrowserEngine.h"
+
+#include <QObject>
+
+class QWebEngineProfile;
+
+namespace platform {
+
+// The browser engine on Qt WebEngine. Every view shares one off-the-record
+// profile: nothing a page leaves (cookies, cache, storage) is written to
+// disk, and no download is saved.
+class WebEngineBrowser : public QObject, public WebBrowserEngine {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VERIFY_WEB_BROWSER_ENGINE_IID)
+    Q_INTERFACES(platform::WebBrowserEngine)
+
+public:
+    WebEngineBrowser();
+
+    WebPageView *createView(QWidget *parent, WebPageEvents events) override;
+
+private:
+    QWebEngineProfile *profile();
+
+    QWebEngineProfile *m_profile = nullptr;
+};
+
+} // namespace platform
