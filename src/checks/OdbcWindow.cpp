@@ -57,8 +57,8 @@ platform::Status OdbcWindow::openConnection(const OdbcParameters &parameters)
     if (auto set = connection.setConnectionString(odbcConnectionString(parameters)); !set)
         return set;
     if (!parameters.port.isEmpty()) {
-        if (auto set = connection.setConnectionString(connection.connectionString() + odbcPortAttribute(parameters.port));
-            !set)
+        const QString withPort = connection.connectionString() + odbcPortAttribute(parameters.port);
+        if (auto set = connection.setConnectionString(withPort); !set)
             return set;
     }
     if (auto set = connection.setCursorLocation(platform::AdoConnection::kCursorsOnClient); !set)
