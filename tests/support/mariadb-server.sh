@@ -9,6 +9,9 @@
 # "verify" and "brace", whose password begins with "{" (see TestDatabase.h).
 set -euo pipefail
 
+# The server lives in /usr/sbin, which a normal user's PATH may lack.
+export PATH="$PATH:/usr/sbin:/usr/local/sbin"
+
 command=${1:?start or stop}
 state_dir=${2:?state directory}
 
