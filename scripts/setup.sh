@@ -20,8 +20,9 @@ if [[ "${1:-}" == "--tests" ]]; then
     packages+=(
         # certificates for the loopback HTTPS server
         openssl
-        # the database server the tests start on loopback, and its client
-        mariadb-server mariadb-client
+        # the database server that the tests start on loopback, and its
+        # client; the core packages only, so that no system service is set up
+        mariadb-server-core mariadb-client-core
         # benchmarks: the curl command line as a reference fetch
         curl
     )
