@@ -10,6 +10,18 @@ void printLine(const QString &line)
     std::fflush(stdout);
 }
 
+int reportBrokenRun(const char *benchmark, const QString &reason)
+{
+    std::fprintf(stderr, "%s: %s\n", benchmark, qPrintable(reason));
+    return 1;
+}
+
+void useOffscreenPlatformByDefault()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 int countArgument(const QStringList &arguments, qsizetype index, int fallback)
 {
     if (arguments.size() <= index)

@@ -18,8 +18,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 namespace {
 
 constexpr qsizetype kPageBytes = 10 * 1024 * 1024;
@@ -39,8 +37,7 @@ struct Measurements {
 
 int fail(const QString &reason)
 {
-    std::fprintf(stderr, "bench_geturl: %s\n", qPrintable(reason));
-    return 1;
+    return bench::reportBrokenRun("bench_geturl", reason);
 }
 
 QString ms(double milliseconds)
@@ -52,8 +49,7 @@ QString ms(double milliseconds)
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useOffscreenPlatformByDefault();
     QApplication application(argc, argv);
     shell::configureApplication(application);
     const int rounds = bench::countArgument(QCoreApplication::arguments(), 1, kDefaultRounds);

@@ -17,8 +17,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 namespace {
 
 constexpr int kDefaultRounds = 20;
@@ -27,8 +25,7 @@ constexpr double kGoalRatio = 1.1;
 
 int fail(const QString &reason)
 {
-    std::fprintf(stderr, "bench_odbc: %s\n", qPrintable(reason));
-    return 1;
+    return bench::reportBrokenRun("bench_odbc", reason);
 }
 
 // The part of the check's connection string that reaches the driver manager.
@@ -44,8 +41,7 @@ QString odbcPartOf(const QString &parameterLine)
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useOffscreenPlatformByDefault();
     QApplication application(argc, argv);
     shell::configureApplication(application);
     const int rounds = bench::countArgument(QCoreApplication::arguments(), 1, kDefaultRounds);
