@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -46,6 +48,13 @@ qsizetype indexOfKey(const QList<ConnectionAttribute> &attributes, const QString
             return i;
     }
     return -1;
+}
+
+void removeKeys(QList<ConnectionAttribute> &attributes, const QStringList &keys)
+{
+    attributes.removeIf([&](const ConnectionAttribute &attribute) {
+        return std::any_of(keys.begin(), keys.end(), [&](const QString &key) { return sameKey(attribute.key, key); });
+    });
 }
 
 ConnectionAttribute makeAttribute(const QString &key, const QString &value)
@@ -154,14 +163,22 @@ Result<QString> AdoConnection::odbcConnectionString(const QString &userId, const
         return Failure{kProviderNotFound};
     }
 
-    if (!userId.isEmpty())
+    // Open's user id and password take the place of those in the string.
+    if (!userId.isEmpty()) {
+        removeKeys(attributes, {QStringLiteral("UID"), QStringLiteral("USER")});
         attributes.append(makeAttribute(QStringLiteral("UID"), userId));
-    if (!password.isEmpty())
+    }
+    if (!password.isEmpty()) {
+        removeKeys(attributes, {QStringLiteral("PWD"), QStringLiteral("PASSWORD")});
         attributes.append(makeAttribute(QStringLiteral("PWD"), password));
+    }
 
     const qsizetype driverIndex = indexOfKey(attributes, QStringLiteral("DRIVER"));
     if (m_connectionTimeout.count() > 0 && driverIndex >= 0 && indexOfKey(attributes, kMariaDbTimeoutKey) < 0) {
-        const QString library = m_driverManager.driverLibrary(attributes.at(driverIndex).value.trimmed());
+        // The driver is named as registered, or given as its library's path.
+        const QString driver = attributes.at(driverIndex).value.trimmed();
+        const QString registered = m_driverManager.driverLibrary(driver);
+        const QString library = registered.isEmpty() ? driver : registered;
         if (QFileInfo(library).fileName().contains(kMariaDbLibraryMark, Qt::CaseInsensitive))
             attributes.append(makeAttribute(kMariaDbTimeoutKey, QString::number(m_connectionTimeout.count())));
     }

@@ -44,7 +44,7 @@ QList<ConnectionAttribute> splitConnectionString(const QString &connectionString
 
         if (position < connectionString.size() && connectionString.at(position) == QLatin1Char('=')) {
             ++position;
-            while (position < connectionString.size() && connectionString.at(position) == QLatin1Char(' '))
+            while (position < connectionString.size() && connectionString.at(position).isSpace())
                 ++position;
             if (position < connectionString.size() && connectionString.at(position) == kOpenBrace) {
                 attribute.value = readBracedValue(connectionString, position);
@@ -77,7 +77,9 @@ QString joinConnectionString(const QList<ConnectionAttribute> &attributes)
 
 QString connectionStringValue(const QString &value)
 {
-    if (!value.startsWith(kOpenBrace) && !value.contains(kCloseBrace))
+    // A brace anywhere: drivers skip white space before a "{", so a value
+    // such as "\t{x" would otherwise open a braced value of its own.
+    if (!value.contains(kOpenBrace) && !value.contains(kCloseBrace))
         return value;
     QString doubled = value;
     doubled.replace(kCloseBrace, QStringLiteral("}}"));

@@ -7,12 +7,14 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +33,33 @@ LoopbackHttpServer::Response page(const QByteArray &title, const QByteArray &scr
     return LoopbackHttpServer::document("<!DOCTYPE html><html><head><title>" + title + "</title></head><body><p>"
                                             + title + "</p><script>" + script + "</script></body></html>",
                                         "text/html; charset=utf-8");
+}
+
+// Stands in for the desktop's handler of an address scheme.
+class DesktopHandler : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &address) { opened.append(address); }
+};
+
+// A page whose link fills it; a click marks the top page's title first, so
+// that the test knows the click arrived.
+QByteArray linkPage(const QByteArray &href, const QByteArray &target = {})
+{
+    return "<!DOCTYPE html><html><head><title>nepaspausta</title></head><body style='margin:0'>"
+           "<a href='" + href + "' target='" + (target.isEmpty() ? QByteArray("_self") : target)
+        + "' onclick=\"top.document.title='paspausta'\" "
+          "style='display:block;width:3000px;height:3000px'>nuoroda</a></body></html>";
+}
+
+QByteArray framePage(const QByteArray &innerPath)
+{
+    return "<!DOCTYPE html><html><head><title>nepaspausta</title></head><body style='margin:0'>"
+           "<iframe src='" + innerPath + "' style='border:0;width:3000px;height:3000px'></iframe></body></html>";
 }
 
 } // namespace
@@ -231,6 +260,65 @@ private Q_SLOTS:
         QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
         QCOMPARE(m_frame->mdiArea()->subWindowList().size(), 1);
         QCOMPARE(browser()->url(), QUrl(m_http.url("/popup")));
+    }
+
+    void aClickedLinkStaysInTheBrowser_data()
+    {
+        QTest::addColumn<QByteArray>("pagePath");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("expectedPath"); // where the browser is afterwards
+
+        // The first row shows that a click on the page arrives and is followed.
+        QTest::newRow("link to a page") << QByteArray("/link-page") << linkPage("/second") << QByteArray("/second");
+        QTest::newRow("mail link") << QByteArray("/link-mail") << linkPage("mailto:ona@korvel.lt")
+                                   << QByteArray("/link-mail");
+        QTest::newRow("mail link in a frame") << QByteArray("/frame-mail") << framePage("/link-mail")
+                                              << QByteArray("/frame-mail");
+        QTest::newRow("other program's link in a frame")
+            << QByteArray("/frame-ssh") << framePage("/link-ssh") << QByteArray("/frame-ssh");
+        QTest::newRow("link to a new window") << QByteArray("/link-blank") << linkPage("/opened", "_blank")
+                                              << QByteArray("/link-blank");
+    }
+
+    void aClickedLinkStaysInTheBrowser()
+    {
+        QFETCH(QByteArray, pagePath);
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, expectedPath);
+        m_http.setResponse("/link-mail", LoopbackHttpServer::document(linkPage("mailto:ona@korvel.lt"), "text/html"));
+        m_http.setResponse("/link-ssh", LoopbackHttpServer::document(linkPage("ssh://korvel.lt/"), "text/html"));
+        m_http.setResponse(pagePath, LoopbackHttpServer::document(body, "text/html"));
+        DesktopHandler desktop;
+        const QStringList schemes{QStringLiteral("mailto"), QStringLiteral("ssh")};
+        for (const QString &scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &desktop, "open");
+        const auto restoreHandlers = qScopeGuard([&] {
+            for (const QString &scheme : schemes)
+                QDesktopServices::unsetUrlHandler(scheme);
+        });
+        const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+        const int openedBefore = m_http.requestCount("/opened");
+
+        load(m_http.url(pagePath));
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->title(), QStringLiteral("nepaspausta"), kLoadTimeoutMs);
+        // The page takes input once its first frame is drawn; click until the link notices.
+        QWidget *view = browser()->focusProxy();
+        QWidget *surface = view->focusProxy() ? view->focusProxy() : view;
+        const auto clicked = [this] { return browser()->title() != u"nepaspausta"; };
+        for (int attempt = 0; attempt < 30 && !clicked(); ++attempt) {
+            QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(40, 40));
+            (void)QTest::qWaitFor(clicked, 1000);
+        }
+        QVERIFY(clicked());
+
+        if (expectedPath == pagePath)
+            QTest::qWait(1000); // what the click sets off has had its turn
+        QTRY_COMPARE_WITH_TIMEOUT(browser()->url(), QUrl(m_http.url(expectedPath)), kLoadTimeoutMs);
+        QVERIFY2(desktop.opened.isEmpty(),
+                 qPrintable(desktop.opened.isEmpty() ? QString() : desktop.opened.constFirst().toString()));
+        QCOMPARE(m_http.requestCount("/opened"), openedBefore);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore.size());
+        QCOMPARE(m_frame->mdiArea()->subWindowList().size(), 1);
     }
 
     void aDownloadIsNotSaved()

@@ -2,6 +2,7 @@
 #include "shell/FormMain.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -72,6 +73,10 @@ private Q_SLOTS:
             << TestDatabase::parameterLine(QString::fromUtf8(TestDatabase::kBraceUser),
                                            QString::fromUtf8(TestDatabase::kBracePassword))
             << kConnected << QString() << true;
+        // Unquoted, the driver would read "verify;password={x}" as the user and send no password.
+        QTest::newRow("brace after a tab bends nothing")
+            << QStringLiteral("verify_test;\t{verify;x};127.0.0.1;%1").arg(port) << QString() << "{verify'@"
+            << true;
         QTest::newRow("wrong password")
             << TestDatabase::parameterLine(QStringLiteral("verify"), QStringLiteral("neteisingas")) << QString()
             << "Access denied for user 'verify'" << true;
@@ -172,7 +177,10 @@ private Q_SLOTS:
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         const QString silentLine = QStringLiteral("verify_test;verify;x;127.0.0.1;%1").arg(silent.serverPort());
         window().text1()->setText(silentLine);
+        QElapsedTimer clock;
+        clock.start();
         QTest::keyClick(window().text1(), Qt::Key_Return);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed()))); // the default is 15 s
         const QString failure = text2()->toPlainText();
         QVERIFY(!failure.isEmpty());
         QVERIFY2(!failure.contains(QStringLiteral("Access denied")), qPrintable(failure));

@@ -129,12 +129,13 @@ private Q_SLOTS:
         QCOMPARE(connection->connectionString(), heldString);
     }
 
-    void openArgumentsJoinTheString()
+    void openArgumentsTakeThePlaceOfTheStringsLogin()
     {
         auto connection = newConnection();
-        const platform::Status opened =
-            connection->open(serverAttributes(), QString::fromUtf8(TestDatabase::kBraceUser),
-                             QString::fromUtf8(TestDatabase::kBracePassword), AdoConnection::kOptionUnspecified);
+        const platform::Status opened = connection->open(
+            serverAttributes() + QStringLiteral(";uid=nera;password=neteisingas"),
+            QString::fromUtf8(TestDatabase::kBraceUser), QString::fromUtf8(TestDatabase::kBracePassword),
+            AdoConnection::kOptionUnspecified);
         QVERIFY2(opened, qPrintable(opened.description()));
     }
 
@@ -196,7 +197,8 @@ private Q_SLOTS:
         const platform::Status opened = connection->open({}, {}, {}, AdoConnection::kOptionUnspecified);
         QVERIFY(!opened);
         QVERIFY2(!opened.description().isEmpty(), "a time-out still says what happened");
-        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        // Well within the default of 15 s: the time-out given here is the one that holds.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void missingPluginIsNamed()

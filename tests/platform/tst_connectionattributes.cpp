@@ -29,6 +29,8 @@ private Q_SLOTS:
         QTest::newRow("spaces around the key")
             << " Data Provider =MSDASQL" << QStringList{"Data Provider"} << QStringList{"MSDASQL"};
         QTest::newRow("empty values") << "server=;uid=" << QStringList{"server", "uid"} << QStringList{"", ""};
+        QTest::newRow("white space before the brace")
+            << "pwd=\t{a;b};uid=x" << QStringList{"pwd", "uid"} << QStringList{"a;b", "x"};
         QTest::newRow("unclosed brace runs to the end")
             << "pwd={a;b" << QStringList{"pwd"} << QStringList{"a;b"};
     }
@@ -64,7 +66,8 @@ private Q_SLOTS:
         QTest::newRow("plain") << "slaptas" << "slaptas";
         QTest::newRow("empty") << "" << "";
         QTest::newRow("inner spaces and letters") << "tikras slaptažodis" << "tikras slaptažodis";
-        QTest::newRow("opening brace inside") << "a{b" << "a{b";
+        QTest::newRow("opening brace inside") << "a{b" << "{a{b}";
+        QTest::newRow("white space before a brace") << "\t{x;uid=root" << "{\t{x;uid=root}";
         QTest::newRow("begins with a brace") << "{x}y=z" << "{{x}}y=z}";
         QTest::newRow("closing brace inside") << "a}b" << "{a}}b}";
         QTest::newRow("bends the attributes after it") << "{x};uid=root" << "{{x}};uid=root}";

@@ -36,8 +36,11 @@ port_is_free() {
     ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
 }
 
+# The administrators are root and the user running this script, over the
+# server's own socket only (unix_socket authentication): the TCP port holds
+# nothing but the test users.
 client() {
-    mariadb --no-defaults --protocol=tcp -h127.0.0.1 -P"$1" -uroot "${@:2}"
+    mariadb --no-defaults --socket="$1/mariadbd.sock" -u"$(id -un)" "${@:2}"
 }
 
 start_server() {
@@ -46,11 +49,12 @@ start_server() {
     local data_dir user port pid
     data_dir=$(mktemp -d /tmp/verify-mariadb.XXXXXX)
     echo "$data_dir" >"$state_dir/datadir"
+    mkdir "$data_dir/files" # the only folder the server may read or write files in
     user=$(id -un)
 
     # --force: a machine whose own name does not resolve still gets its grant tables.
     if ! mariadb-install-db --no-defaults --datadir="$data_dir/data" --user="$user" \
-        --auth-root-authentication-method=normal --skip-test-db --force >"$state_dir/install.log" 2>&1; then
+        --auth-root-authentication-method=socket --skip-test-db --force >"$state_dir/install.log" 2>&1; then
         cat "$state_dir/install.log" >&2
         exit 1
     fi
@@ -63,11 +67,12 @@ start_server() {
             --bind-address=127.0.0.1 --port="$port" --socket="$data_dir/mariadbd.sock" \
             --pid-file="$data_dir/mariadbd.pid" --log-error="$data_dir/error.log" \
             --skip-name-resolve --skip-log-bin --innodb-buffer-pool-size=16M \
+            --secure-file-priv="$data_dir/files" \
             </dev/null >/dev/null 2>&1 &
         pid=$!
         for _ in $(seq 1 300); do
-            if client "$port" -e "SELECT 1" >/dev/null 2>&1; then
-                client "$port" <<'SQL'
+            if client "$data_dir" -e "SELECT 1" >/dev/null 2>&1; then
+                client "$data_dir" <<'SQL'
 CREATE DATABASE verify_test;
 CREATE USER 'verify'@'%' IDENTIFIED BY 'tikras slaptažodis';
 CREATE USER 'brace'@'%' IDENTIFIED BY '{x}y=z';

@@ -4,7 +4,11 @@
 #include <sqlext.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
+
+// Text goes to and from the driver manager as UTF-16.
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "SQLWCHAR must be a UTF-16 code unit");
 
 namespace platform {
 namespace {
@@ -33,7 +37,8 @@ QString diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
         SQLRETURN rc = SQLGetDiagRecW(handleType, handle, record, state, &nativeError, message.data(),
                                       SQLSMALLINT(message.size()), &length);
         if (rc == SQL_SUCCESS_WITH_INFO && length >= SQLSMALLINT(message.size())) {
-            message.resize(size_t(length) + 1);
+            // The buffer's length is a SQLSMALLINT too; a longer message is cut.
+            message.resize(size_t(qMin<int>(length + 1, std::numeric_limits<SQLSMALLINT>::max())));
             rc = SQLGetDiagRecW(handleType, handle, record, state, &nativeError, message.data(),
                                 SQLSMALLINT(message.size()), &length);
         }

@@ -18,6 +18,9 @@ QWebEngineProfile *WebEngineBrowser::profile()
         QWebEngineSettings *settings = m_profile->settings();
         settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        // A link to a scheme the engine does not know (mailto:, ssh:, ...),
+        // also inside a frame, would otherwise go to the desktop's handler.
+        settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
         QObject::connect(m_profile, &QWebEngineProfile::downloadRequested, m_profile,
                          [](QWebEngineDownloadRequest *download) { download->cancel(); });
     }
