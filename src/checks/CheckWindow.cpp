@@ -3,6 +3,7 @@
 #include "CheckText.h"
 #include "samples/FormBuilder.h"
 #include "samples/FormWidget.h"
+#include "platform/InternetTransfer.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -66,17 +67,22 @@ CheckWindow::CheckWindow(const platform::ComponentRegistry &registry, const Chec
 
 QLineEdit *CheckWindow::text1() const
 {
-    return form() ? samples::findControl<QLineEdit>(form(), "Text1") : nullptr;
+    return control<QLineEdit>("Text1");
 }
 
 QPushButton *CheckWindow::command1() const
 {
-    return form() ? samples::findControl<QPushButton>(form(), "Command1") : nullptr;
+    return control<QPushButton>("Command1");
 }
 
 QWidget *CheckWindow::resultArea() const
 {
-    return form() ? samples::findControl<QWidget>(form(), m_resultAreaName.c_str()) : nullptr;
+    return control<QWidget>(m_resultAreaName.c_str());
+}
+
+platform::InternetTransfer *CheckWindow::inet1() const
+{
+    return control<platform::InternetTransfer>("Inet1");
 }
 
 void CheckWindow::attach(QMdiSubWindow &window, samples::FormWidget &form)

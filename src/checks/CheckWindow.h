@@ -2,12 +2,18 @@
 
 #include "CheckLayout.h"
 #include "CheckWindowDesign.h"
+#include "samples/FormBuilder.h"
 #include "samples/FormDescription.h"
+#include "samples/FormWidget.h"
 #include "samples/WindowInstance.h"
 
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+namespace platform {
+class InternetTransfer;
+}
 
 namespace checks {
 
@@ -19,6 +25,8 @@ public:
     QLineEdit *text1() const;
     QPushButton *command1() const;
     QWidget *resultArea() const;
+    // Inet1, in the windows whose design holds it; otherwise nullptr.
+    platform::InternetTransfer *inet1() const;
 
 protected:
     CheckWindow(const platform::ComponentRegistry &registry, const CheckWindowDesign &design);
@@ -28,6 +36,13 @@ protected:
 
     // The window's own check, run by the button and by Enter in Text1.
     virtual void check() = 0;
+
+    // A control of the open window by its design name, or nullptr.
+    template <typename Control>
+    Control *control(const char *name) const
+    {
+        return form() ? samples::findControl<Control>(form(), name) : nullptr;
+    }
 
 private:
     struct Controls {

@@ -2,8 +2,6 @@
 
 #include "BusyCursor.h"
 #include "CheckText.h"
-#include "samples/FormBuilder.h"
-#include "samples/FormWidget.h"
 #include "platform/InternetTransfer.h"
 #include "platform/MakerAddresses.h"
 
@@ -21,12 +19,7 @@ GetUrlWindow::GetUrlWindow(const platform::ComponentRegistry &registry)
 
 QPlainTextEdit *GetUrlWindow::text2() const
 {
-    return form() ? samples::findControl<QPlainTextEdit>(form(), "Text2") : nullptr;
-}
-
-platform::InternetTransfer *GetUrlWindow::inet1() const
-{
-    return form() ? samples::findControl<platform::InternetTransfer>(form(), "Inet1") : nullptr;
+    return control<QPlainTextEdit>("Text2");
 }
 
 void GetUrlWindow::runOpeningSteps(QMdiSubWindow &window)

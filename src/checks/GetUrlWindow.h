@@ -4,10 +4,6 @@
 
 class QPlainTextEdit;
 
-namespace platform {
-class InternetTransfer;
-}
-
 namespace checks {
 
 // xInetControl2, "Get URL": fetches the address in Text1 and shows the
@@ -17,7 +13,6 @@ public:
     explicit GetUrlWindow(const platform::ComponentRegistry &registry);
 
     QPlainTextEdit *text2() const;
-    platform::InternetTransfer *inet1() const;
 
 protected:
     void runOpeningSteps(QMdiSubWindow &window) override;

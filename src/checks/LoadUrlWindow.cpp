@@ -1,10 +1,7 @@
 #include "LoadUrlWindow.h"
 
 #include "CheckText.h"
-#include "samples/FormBuilder.h"
-#include "samples/FormWidget.h"
 #include "platform/BrowserAddress.h"
-#include "platform/InternetTransfer.h"
 #include "platform/MakerAddresses.h"
 #include "platform/WebBrowser.h"
 
@@ -21,12 +18,7 @@ LoadUrlWindow::LoadUrlWindow(const platform::ComponentRegistry &registry)
 
 platform::WebBrowser *LoadUrlWindow::webBrowser1() const
 {
-    return form() ? samples::findControl<platform::WebBrowser>(form(), "WebBrowser1") : nullptr;
-}
-
-platform::InternetTransfer *LoadUrlWindow::inet1() const
-{
-    return form() ? samples::findControl<platform::InternetTransfer>(form(), "Inet1") : nullptr;
+    return control<platform::WebBrowser>("WebBrowser1");
 }
 
 void LoadUrlWindow::runOpeningSteps(QMdiSubWindow &window)

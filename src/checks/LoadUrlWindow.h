@@ -3,7 +3,6 @@
 #include "CheckWindow.h"
 
 namespace platform {
-class InternetTransfer;
 class WebBrowser;
 }
 
@@ -18,7 +17,6 @@ public:
     explicit LoadUrlWindow(const platform::ComponentRegistry &registry);
 
     platform::WebBrowser *webBrowser1() const;
-    platform::InternetTransfer *inet1() const;
 
 protected:
     void runOpeningSteps(QMdiSubWindow &window) override;

@@ -2,8 +2,6 @@
 
 #include "BusyCursor.h"
 #include "OdbcParameters.h"
-#include "samples/FormBuilder.h"
-#include "samples/FormWidget.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -21,7 +19,7 @@ OdbcWindow::~OdbcWindow() = default;
 
 QPlainTextEdit *OdbcWindow::text2() const
 {
-    return form() ? samples::findControl<QPlainTextEdit>(form(), "Text2") : nullptr;
+    return control<QPlainTextEdit>("Text2");
 }
 
 void OdbcWindow::runOpeningSteps(QMdiSubWindow &window)

@@ -52,6 +52,7 @@ private Q_SLOTS:
         QVERIFY(text2()->toPlainText().isEmpty());
         QCOMPARE(window().command1()->text(), QStringLiteral("Tikrinti"));
         QTRY_VERIFY(window().text1()->hasFocus());
+        QVERIFY(!window().inet1()); // its design holds no transfer component
         QVERIFY(!window().connection()); // made by the first check, not by opening
     }
 
