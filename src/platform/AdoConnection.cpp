@@ -66,15 +66,11 @@ ConnectionAttribute makeAttribute(const QString &key, const QString &value)
 
 Result<std::unique_ptr<AdoConnection>> AdoConnection::create()
 {
-    Result<QObject *> plugin = loadProgramPlugin(QString::fromLatin1(kDriverManagerPlugin));
-    if (!plugin)
-        return Failure{plugin.description()};
-    const auto *driverManager = qobject_cast<OdbcDriverManager *>(plugin.value());
-    if (!driverManager) {
-        return Failure{QStringLiteral("The plugin %1 is not an ODBC driver manager.")
-                           .arg(QString::fromLatin1(kDriverManagerPlugin))};
-    }
-    return std::make_unique<AdoConnection>(*driverManager);
+    Result<OdbcDriverManager *> driverManager =
+        loadProgramInterface<OdbcDriverManager>(kDriverManagerPlugin, "an ODBC driver manager");
+    if (!driverManager)
+        return Failure{driverManager.description()};
+    return std::make_unique<AdoConnection>(*driverManager.value());
 }
 
 AdoConnection::AdoConnection(const OdbcDriverManager &driverManager)

@@ -14,13 +14,10 @@ constexpr char kFetcherPlugin[] = "verify_curl";
 
 Result<InternetTransfer *> InternetTransfer::create(QObject *parent)
 {
-    Result<QObject *> plugin = loadProgramPlugin(QString::fromLatin1(kFetcherPlugin));
-    if (!plugin)
-        return Failure{plugin.description()};
-    const auto *fetcher = qobject_cast<UrlFetcher *>(plugin.value());
+    Result<UrlFetcher *> fetcher = loadProgramInterface<UrlFetcher>(kFetcherPlugin, "an HTTP client");
     if (!fetcher)
-        return Failure{QStringLiteral("The plugin %1 is not an HTTP client.").arg(QString::fromLatin1(kFetcherPlugin))};
-    return new InternetTransfer(*fetcher, parent);
+        return Failure{fetcher.description()};
+    return new InternetTransfer(*fetcher.value(), parent);
 }
 
 InternetTransfer::InternetTransfer(const UrlFetcher &fetcher, QObject *parent)

@@ -2,6 +2,7 @@
 
 #include "Result.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -21,5 +22,19 @@ void setPluginDirectories(const QStringList &directories);
 // The plugin's root object, loaded once; or a failure that names the plugin
 // and what is missing.
 Result<QObject *> loadProgramPlugin(const QString &name);
+
+// The plugin's root object as the interface it must offer (what it is, in a
+// few words, for the failure when it offers another).
+template <typename Interface>
+Result<Interface *> loadProgramInterface(const char *name, const char *whatItMustBe)
+{
+    const QString plugin = QString::fromLatin1(name);
+    Result<QObject *> root = loadProgramPlugin(plugin);
+    if (!root)
+        return Failure{root.description()};
+    if (auto *offered = qobject_cast<Interface *>(root.value()))
+        return offered;
+    return Failure{QStringLiteral("The plugin %1 is not %2.").arg(plugin, QString::fromLatin1(whatItMustBe))};
+}
 
 } // namespace platform

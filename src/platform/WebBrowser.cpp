@@ -26,13 +26,10 @@ Result<WebBrowser *> WebBrowser::create(QWidget *parent)
         return Failure{QStringLiteral("The browser engine needs the program to share OpenGL contexts "
                                       "(Qt::AA_ShareOpenGLContexts, set before the application starts).")};
     }
-    Result<QObject *> plugin = loadProgramPlugin(QString::fromLatin1(kEnginePlugin));
-    if (!plugin)
-        return Failure{plugin.description()};
-    auto *engine = qobject_cast<WebBrowserEngine *>(plugin.value());
+    Result<WebBrowserEngine *> engine = loadProgramInterface<WebBrowserEngine>(kEnginePlugin, "a browser engine");
     if (!engine)
-        return Failure{QStringLiteral("The plugin %1 is not a browser engine.").arg(QString::fromLatin1(kEnginePlugin))};
-    return new WebBrowser(*engine, parent);
+        return Failure{engine.description()};
+    return new WebBrowser(*engine.value(), parent);
 }
 
 WebBrowser::WebBrowser(WebBrowserEngine &engine, QWidget *parent)
