@@ -87,23 +87,17 @@ void FormMain::openChild(samples::WindowInstance &window)
 
 checks::LoadUrlWindow &FormMain::loadUrlWindow()
 {
-    if (!m_loadUrlWindow)
-        m_loadUrlWindow = std::make_unique<checks::LoadUrlWindow>(m_registry);
-    return *m_loadUrlWindow;
+    return instance(m_loadUrlWindow);
 }
 
 checks::GetUrlWindow &FormMain::getUrlWindow()
 {
-    if (!m_getUrlWindow)
-        m_getUrlWindow = std::make_unique<checks::GetUrlWindow>(m_registry);
-    return *m_getUrlWindow;
+    return instance(m_getUrlWindow);
 }
 
 checks::OdbcWindow &FormMain::odbcWindow()
 {
-    if (!m_odbcWindow)
-        m_odbcWindow = std::make_unique<checks::OdbcWindow>(m_registry);
-    return *m_odbcWindow;
+    return instance(m_odbcWindow);
 }
 
 void FormMain::urlCommand(int index)

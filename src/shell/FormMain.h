@@ -51,6 +51,15 @@ private:
     void createMenus();
     void openChild(samples::WindowInstance &window);
 
+    // The window kind's one instance, created when first needed.
+    template <typename Window>
+    Window &instance(std::unique_ptr<Window> &slot)
+    {
+        if (!slot)
+            slot = std::make_unique<Window>(m_registry);
+        return *slot;
+    }
+
     platform::ComponentRegistry m_registry;
     QMdiArea *m_mdiArea = nullptr;
     std::unique_ptr<checks::LoadUrlWindow> m_loadUrlWindow;
