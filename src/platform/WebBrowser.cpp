@@ -1,6 +1,7 @@
 #include "WebBrowser.h"
 
 #include "BrowserAddress.h"
+#include "BrowserSandbox.h"
 #include "PluginLoader.h"
 #include "WebBrowserEngine.h"
 
@@ -26,6 +27,8 @@ Result<WebBrowser *> WebBrowser::create(QWidget *parent)
         return Failure{QStringLiteral("The browser engine needs the program to share OpenGL contexts "
                                       "(Qt::AA_ShareOpenGLContexts, set before the application starts).")};
     }
+    if (const std::optional<QString> refusal = sandboxRefusalHere())
+        return Failure{*refusal};
     Result<WebBrowserEngine *> engine = loadProgramInterface<WebBrowserEngine>(kEnginePlugin, "a browser engine");
     if (!engine)
         return Failure{engine.description()};

@@ -25,7 +25,8 @@ public:
     static void prepareApplication();
 
     // Loads the browser engine plugin the first time; fails, naming what is
-    // missing, where it cannot be loaded or the application is not prepared.
+    // missing, where it cannot be loaded, the application is not prepared or
+    // the engine's sandbox cannot run (root).
     static Result<WebBrowser *> create(QWidget *parent = nullptr);
 
     WebBrowser(WebBrowserEngine &engine, QWidget *parent = nullptr);

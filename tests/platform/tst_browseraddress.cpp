@@ -1,4 +1,5 @@
 #include "platform/BrowserAddress.h"
+#include "platform/BrowserSandbox.h"
 
 #include <QTest>
 
@@ -43,6 +44,33 @@ private Q_SLOTS:
             QVERIFY(url);
             QCOMPARE(url->toString(QUrl::FullyEncoded), address);
         }
+    }
+
+    void theEngineStartsAsRootOnlyWithoutItsSandbox_data()
+    {
+        QTest::addColumn<bool>("root");
+        QTest::addColumn<QByteArray>("disableSandbox");
+        QTest::addColumn<QByteArray>("chromiumFlags");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("normal user") << false << QByteArray() << QByteArray() << false;
+        QTest::newRow("root, sandbox on") << true << QByteArray() << QByteArray() << true;
+        QTest::newRow("root, switched off") << true << QByteArray("1") << QByteArray() << false;
+        QTest::newRow("root, switch set to 0") << true << QByteArray("0") << QByteArray() << true;
+        QTest::newRow("root, engine flag") << true << QByteArray() << QByteArray("--disable-gpu --no-sandbox") << false;
+        QTest::newRow("root, other flags") << true << QByteArray() << QByteArray("--disable-gpu") << true;
+    }
+
+    void theEngineStartsAsRootOnlyWithoutItsSandbox()
+    {
+        QFETCH(bool, root);
+        QFETCH(QByteArray, disableSandbox);
+        QFETCH(QByteArray, chromiumFlags);
+        QFETCH(bool, refused);
+        const std::optional<QString> refusal = platform::sandboxRefusal(root, disableSandbox, chromiumFlags);
+        QCOMPARE(refusal.has_value(), refused);
+        if (refusal)
+            QVERIFY(refusal->contains(u"QTWEBENGINE_DISABLE_SANDBOX=1"));
     }
 };
 
