@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+
+// The data grid (MSDataGridLib.DataGrid): a caption bar (none when the
+// caption is empty) over an empty grid.
+class DataGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char *kClassId = "MSDataGridLib.DataGrid";
+
+    explicit DataGrid(QWidget *parent = nullptr);
+    ~DataGrid() override;
+
+    QString caption() const;
+    void setCaption(const QString &caption);
+};
+
+} // namespace platform

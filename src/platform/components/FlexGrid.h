@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QTableView>
+
+namespace platform {
+
+// The cell grid (MSHierarchicalFlexGridLib.MSHFlexGrid): rows and columns of
+// empty cells, the first fixedRows rows and fixedColumns columns drawn as
+// headers that cannot be selected.
+class FlexGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    static constexpr const char *kClassId = "MSHierarchicalFlexGridLib.MSHFlexGrid";
+
+    explicit FlexGrid(QWidget *parent = nullptr);
+    ~FlexGrid() override;
+
+    // Fixed counts larger than the grid are cut to it.
+    void setGrid(int rows, int columns, int fixedRows, int fixedColumns);
+    int rows() const;
+    int columns() const;
+    int fixedRows() const;
+    int fixedColumns() const;
+};
+
+} // namespace platform

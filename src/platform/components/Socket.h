@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class QTcpSocket;
+
+namespace platform {
+
+// The network socket control (MSWinsockLib.Winsock), invisible at run time:
+// a TCP socket that is not connected.
+class Socket : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char *kClassId = "MSWinsockLib.Winsock";
+
+    explicit Socket(QObject *parent = nullptr);
+
+    QTcpSocket *socket() const { return m_socket; }
+
+private:
+    QTcpSocket *m_socket = nullptr;
+};
+
+} // namespace platform
