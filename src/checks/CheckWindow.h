@@ -31,7 +31,7 @@ public:
 protected:
     CheckWindow(const platform::ComponentRegistry &registry, const CheckWindowDesign &design);
 
-    const samples::FormDescription &description() const override { return m_design; }
+    platform::Result<const samples::FormDescription *> design() const override { return &m_design; }
     void attach(QMdiSubWindow &window, samples::FormWidget &form) override;
 
     // The window's own check, run by the button and by Enter in Text1.

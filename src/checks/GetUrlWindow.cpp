@@ -22,7 +22,7 @@ QPlainTextEdit *GetUrlWindow::text2() const
     return control<QPlainTextEdit>("Text2");
 }
 
-void GetUrlWindow::runOpeningSteps(QMdiSubWindow &window)
+void GetUrlWindow::runOpeningSteps(QMdiSubWindow &window, const samples::FormDescription &)
 {
     text1()->setText(platform::kMakerSiteAddress);
     window.showMaximized();

@@ -15,7 +15,7 @@ public:
     QPlainTextEdit *text2() const;
 
 protected:
-    void runOpeningSteps(QMdiSubWindow &window) override;
+    void runOpeningSteps(QMdiSubWindow &window, const samples::FormDescription &design) override;
     void check() override;
 };
 

@@ -21,7 +21,7 @@ platform::WebBrowser *LoadUrlWindow::webBrowser1() const
     return control<platform::WebBrowser>("WebBrowser1");
 }
 
-void LoadUrlWindow::runOpeningSteps(QMdiSubWindow &window)
+void LoadUrlWindow::runOpeningSteps(QMdiSubWindow &window, const samples::FormDescription &)
 {
     text1()->setText(platform::kMakerSiteAddress);
     window.showMaximized();

@@ -19,7 +19,7 @@ public:
     platform::WebBrowser *webBrowser1() const;
 
 protected:
-    void runOpeningSteps(QMdiSubWindow &window) override;
+    void runOpeningSteps(QMdiSubWindow &window, const samples::FormDescription &design) override;
     void check() override;
 };
 

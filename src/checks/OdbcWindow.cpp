@@ -22,7 +22,7 @@ QPlainTextEdit *OdbcWindow::text2() const
     return control<QPlainTextEdit>("Text2");
 }
 
-void OdbcWindow::runOpeningSteps(QMdiSubWindow &window)
+void OdbcWindow::runOpeningSteps(QMdiSubWindow &window, const samples::FormDescription &)
 {
     window.showMaximized();
     text1()->setFocus();

@@ -29,7 +29,7 @@ public:
     platform::AdoConnection *connection() const { return m_connection.get(); }
 
 protected:
-    void runOpeningSteps(QMdiSubWindow &window) override;
+    void runOpeningSteps(QMdiSubWindow &window, const samples::FormDescription &design) override;
     void check() override;
 
 private:

@@ -1,16 +1,19 @@
 #include "FormBuilder.h"
 
+#include "ControlKinds.h"
+#include "ControlSettings.h"
+#include "DesignLibrary.h"
 #include "FormWidget.h"
+#include "IntrinsicControls.h"
+#include "MenuTree.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Twips.h"
+#include "platform/components/TabControl.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include <QList>
+#include <QWidget>
 
-#include <functional>
-#include <unordered_map>
+#include <algorithm>
 
 namespace samples {
 namespace {
@@ -20,135 +23,153 @@ QString toQString(const std::string &text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-Qt::ScrollBarPolicy verticalPolicy(int scrollBars)
+QSize designSize(const FormDescription &description, double dpi)
 {
-    return (scrollBars == 2 || scrollBars == 3) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-}
-
-Qt::ScrollBarPolicy horizontalPolicy(int scrollBars)
-{
-    return (scrollBars == 1 || scrollBars == 3) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-}
-
-QWidget *createTextBox(const ControlRecord &record, QWidget *container)
-{
-    if (!record.multiLine) {
-        auto *edit = new QLineEdit(toQString(record.text), container);
-        edit->setCursorPosition(0);
-        return edit;
-    }
-    auto *edit = new QPlainTextEdit(toQString(record.text), container);
-    edit->setVerticalScrollBarPolicy(verticalPolicy(record.scrollBars));
-    edit->setHorizontalScrollBarPolicy(horizontalPolicy(record.scrollBars));
-    edit->setLineWrapMode(record.scrollBars == 1 || record.scrollBars == 3 ? QPlainTextEdit::NoWrap
-                                                                           : QPlainTextEdit::WidgetWidth);
-    return edit;
-}
-
-QWidget *createCommandButton(const ControlRecord &record, QWidget *container)
-{
-    return new QPushButton(toQString(record.caption), container);
-}
-
-QWidget *createLabel(const ControlRecord &record, QWidget *container)
-{
-    return new QLabel(toQString(record.caption), container);
-}
-
-using IntrinsicFactory = QWidget *(*)(const ControlRecord &, QWidget *);
-
-const std::unordered_map<std::string, IntrinsicFactory> &intrinsicKinds()
-{
-    static const std::unordered_map<std::string, IntrinsicFactory> kinds{
-        {"TextBox", &createTextBox},
-        {"CommandButton", &createCommandButton},
-        {"Label", &createLabel},
-    };
-    return kinds;
+    return {platform::twipsToPixels(description.clientWidth, dpi),
+            platform::twipsToPixels(description.clientHeight, dpi)};
 }
 
 } // namespace
 
-FormBuilder::FormBuilder(const platform::ComponentRegistry &registry)
+struct FormBuilder::Context {
+    double dpi = 96;
+    QList<QWidget *> focusOrder; // the Tab key follows the design order
+};
+
+FormBuilder::FormBuilder(const platform::ComponentRegistry &registry, const DesignLibrary *library)
     : m_registry(registry)
+    , m_library(library)
 {
 }
 
-bool FormBuilder::isIntrinsicKind(const std::string &kind)
+platform::Result<const FormDescription *> FormBuilder::userControl(const std::string &kind) const
 {
-    return intrinsicKinds().count(kind) != 0;
+    if (!m_library)
+        return platform::Failure{QStringLiteral("There is no design named '%1'.").arg(toQString(kind))};
+    platform::Result<const FormDescription *> design = m_library->find(kind);
+    if (design && design.value()->role != DesignRole::UserControl)
+        return platform::Failure{QStringLiteral("The design '%1' is not a user control.").arg(toQString(kind))};
+    return design;
 }
 
-platform::Status FormBuilder::checkKinds(const std::vector<ControlRecord> &records) const
+platform::Status FormBuilder::checkKinds(const std::vector<ControlRecord> &records,
+                                         std::vector<std::string> &nesting) const
 {
     for (const ControlRecord &record : records) {
-        if (!isIntrinsicKind(record.kind)) {
+        if (isIntrinsicKind(record.kind)) {
+            // provided by the window system
+        } else if (m_registry.contains(toQString(record.kind)) || isComponentClass(record.kind)) {
             if (platform::Status available = m_registry.check(toQString(record.kind)); !available)
                 return available;
+        } else {
+            platform::Result<const FormDescription *> nested = userControl(record.kind);
+            if (!nested)
+                return platform::Failure{nested.description()};
+            if (std::find(nesting.begin(), nesting.end(), record.kind) != nesting.end())
+                return platform::Failure{QStringLiteral("The user control '%1' nests itself.").arg(toQString(record.kind))};
+            nesting.push_back(record.kind);
+            platform::Status inner = checkKinds(nested.value()->controls, nesting);
+            nesting.pop_back();
+            if (!inner)
+                return inner;
         }
-        if (platform::Status children = checkKinds(record.children); !children)
+        if (platform::Status children = checkKinds(record.children, nesting); !children)
             return children;
     }
     return {};
 }
 
-platform::Result<QObject *> FormBuilder::createControl(const ControlRecord &record, QWidget *container,
-                                                       double logicalDpi) const
+platform::Result<QObject *> FormBuilder::createControl(const ControlRecord &record, QWidget &container,
+                                                       Context &context) const
 {
-    QObject *control = nullptr;
-    if (const auto intrinsic = intrinsicKinds().find(record.kind); intrinsic != intrinsicKinds().end()) {
-        control = intrinsic->second(record, container);
-    } else {
-        platform::Result<QObject *> component = m_registry.create(toQString(record.kind), container);
+    QObject *control = createIntrinsicControl(record, &container, context.dpi);
+    FormWidget *userControlRoot = nullptr;
+    if (!control && (m_registry.contains(toQString(record.kind)) || isComponentClass(record.kind))) {
+        platform::Result<QObject *> component = m_registry.create(toQString(record.kind), &container);
         if (!component)
             return component;
         control = component.value();
+        applyComponentSettings(record, *control, context.dpi);
+    } else if (!control) {
+        platform::Result<const FormDescription *> design = userControl(record.kind);
+        if (!design)
+            return platform::Failure{design.description()};
+        userControlRoot = new FormWidget(toQString(design.value()->name), designSize(*design.value(), context.dpi),
+                                         &container);
+        control = userControlRoot;
     }
 
     control->setObjectName(toQString(record.name));
     if (record.index)
         control->setProperty(kIndexProperty, int(*record.index));
     if (auto *widget = qobject_cast<QWidget *>(control)) {
-        const Place &place = record.place;
-        widget->setGeometry(platform::twipsToPixelRect(place.left, place.top, place.width, place.height, logicalDpi));
-        widget->setVisible(record.visible);
+        if (!isLine(record.kind)) {
+            const Place &place = record.place;
+            widget->setGeometry(platform::twipsToPixelRect(place.left, place.top, place.width, place.height,
+                                                           context.dpi));
+        }
+        applyCommonSettings(record, *widget);
+        if (!record.visible)
+            widget->hide();
+        if (widget->focusPolicy() != Qt::NoFocus)
+            context.focusOrder.append(widget);
+    }
+    if (userControlRoot) {
+        // Its content keeps the places of its own design; what lies beyond
+        // the instance's size is cut off.
+        const FormDescription &design = *userControl(record.kind).value();
+        if (platform::Status inner = buildRecords(design.controls, *userControlRoot, context); !inner)
+            return platform::Failure{inner.description()};
     }
     return control;
 }
 
+platform::Status FormBuilder::buildRecords(const std::vector<ControlRecord> &records, QWidget &container,
+                                           Context &context) const
+{
+    auto *tabControl = qobject_cast<platform::TabControl *>(&container);
+    for (const ControlRecord &record : records) {
+        QWidget *parent = &container;
+        if (tabControl && record.tabPage) {
+            parent = tabControl->page(*record.tabPage);
+            if (!parent)
+                return platform::Failure{QStringLiteral("The tab control '%1' has no tab %2.")
+                                             .arg(tabControl->objectName()).arg(*record.tabPage)};
+        }
+        platform::Result<QObject *> control = createControl(record, *parent, context);
+        if (!control)
+            return platform::Failure{control.description()};
+        auto *widget = qobject_cast<QWidget *>(control.value());
+        if (widget && parent != &container)
+            widget->move(widget->pos() - tabControl->pageOffset()); // placed relative to the tab control
+        if (record.children.empty())
+            continue;
+        if (!widget)
+            return platform::Failure{QStringLiteral("'%1' holds records but is no container.").arg(toQString(record.name))};
+        if (platform::Status children = buildRecords(record.children, *widget, context); !children)
+            return children;
+    }
+    return {};
+}
+
 platform::Result<std::unique_ptr<FormWidget>> FormBuilder::build(const FormDescription &description) const
 {
-    if (platform::Status kinds = checkKinds(description.controls); !kinds)
+    std::vector<std::string> nesting;
+    if (platform::Status kinds = checkKinds(description.controls, nesting); !kinds)
         return platform::Failure{kinds.description()};
 
-    const double dpi = platform::logicalDpiOf(nullptr);
-    auto root = std::make_unique<FormWidget>(QSize(platform::twipsToPixels(description.clientWidth, dpi),
-                                                   platform::twipsToPixels(description.clientHeight, dpi)));
-    root->setObjectName(toQString(description.name));
+    Context context;
+    context.dpi = platform::logicalDpiOf(nullptr);
+    auto root = std::make_unique<FormWidget>(toQString(description.name), designSize(description, context.dpi));
     root->setWindowTitle(toQString(description.caption));
 
     // Depth first, in design order, each record before its children.
-    QList<QWidget *> focusOrder;
-    std::function<platform::Status(const std::vector<ControlRecord> &, QWidget *)> buildRecords =
-        [&](const std::vector<ControlRecord> &records, QWidget *container) -> platform::Status {
-        for (const ControlRecord &record : records) {
-            platform::Result<QObject *> control = createControl(record, container, dpi);
-            if (!control)
-                return platform::Failure{control.description()};
-            auto *widget = qobject_cast<QWidget *>(control.value());
-            if (widget && widget->focusPolicy() != Qt::NoFocus)
-                focusOrder.append(widget);
-            if (platform::Status children = buildRecords(record.children, widget ? widget : container); !children)
-                return children;
-        }
-        return {};
-    };
-    if (platform::Status built = buildRecords(description.controls, root.get()); !built)
+    if (platform::Status built = buildRecords(description.controls, *root, context); !built)
         return platform::Failure{built.description()};
+    root->setMenuBarActions(buildMenuTree(description.menus, *root));
 
-    // Second pass: the Tab key follows the design order.
-    for (qsizetype i = 1; i < focusOrder.size(); ++i)
-        QWidget::setTabOrder(focusOrder.at(i - 1), focusOrder.at(i));
+    for (qsizetype i = 1; i < context.focusOrder.size(); ++i)
+        QWidget::setTabOrder(context.focusOrder.at(i - 1), context.focusOrder.at(i));
     return root;
 }
 

@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -18,29 +20,34 @@ class ComponentRegistry;
 
 namespace samples {
 
+class DesignLibrary;
 class FormWidget;
 
 // Property that carries a control's array index; objectName carries its name.
 inline constexpr char kIndexProperty[] = "index";
 
-// Turns a description into widgets. Every kind is checked first; then the
-// whole tree is built into an unparented root that the caller owns, so that
-// a failure leaves nothing behind.
+// Turns a description into widgets. Every kind, also inside nested user
+// controls, is checked first; then the whole tree is built into an
+// unparented root that the caller owns, so that a failure leaves nothing
+// behind. User controls come from the library.
 class FormBuilder {
 public:
-    explicit FormBuilder(const platform::ComponentRegistry &registry);
+    explicit FormBuilder(const platform::ComponentRegistry &registry, const DesignLibrary *library = nullptr);
 
     platform::Result<std::unique_ptr<FormWidget>> build(const FormDescription &description) const;
 
-    // True for the kinds the window system provides without a component.
-    static bool isIntrinsicKind(const std::string &kind);
-
 private:
-    platform::Status checkKinds(const std::vector<ControlRecord> &records) const;
-    platform::Result<QObject *> createControl(const ControlRecord &record, QWidget *container,
-                                              double logicalDpi) const;
+    struct Context;
+
+    platform::Status checkKinds(const std::vector<ControlRecord> &records, std::vector<std::string> &nesting) const;
+    platform::Result<const FormDescription *> userControl(const std::string &kind) const;
+    platform::Status buildRecords(const std::vector<ControlRecord> &records, QWidget &container,
+                                  Context &context) const;
+    platform::Result<QObject *> createControl(const ControlRecord &record, QWidget &container,
+                                              Context &context) const;
 
     const platform::ComponentRegistry &m_registry;
+    const DesignLibrary *m_library;
 };
 
 // Finds a built control by its design name and, for array members, its index.

@@ -2,10 +2,12 @@
 
 namespace samples {
 
-FormWidget::FormWidget(QSize designSize, QWidget *parent)
+FormWidget::FormWidget(const QString &designName, QSize designSize, QWidget *parent)
     : QWidget(parent)
+    , m_designName(designName)
     , m_designSize(designSize)
 {
+    setObjectName(designName);
     resize(designSize);
 }
 

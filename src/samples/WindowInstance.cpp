@@ -9,8 +9,9 @@
 
 namespace samples {
 
-WindowInstance::WindowInstance(const platform::ComponentRegistry &registry)
+WindowInstance::WindowInstance(const platform::ComponentRegistry &registry, const DesignLibrary *library)
     : m_registry(registry)
+    , m_library(library)
 {
 }
 
@@ -26,8 +27,11 @@ platform::Status WindowInstance::open(QMdiArea &area)
     if (isOpen())
         return {};
 
-    const FormDescription &design = description();
-    platform::Result<std::unique_ptr<FormWidget>> built = FormBuilder(m_registry).build(design);
+    const platform::Result<const FormDescription *> found = design();
+    if (!found)
+        return platform::Failure{found.description()};
+    const FormDescription &description = *found.value();
+    platform::Result<std::unique_ptr<FormWidget>> built = FormBuilder(m_registry, m_library).build(description);
     if (!built)
         return platform::Failure{built.description()};
 
@@ -35,7 +39,7 @@ platform::Status WindowInstance::open(QMdiArea &area)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(built.value()->objectName());
     window->setWindowTitle(built.value()->windowTitle());
-    window->setWindowIcon(design.hasIcon ? platform::programIcon() : QIcon());
+    window->setWindowIcon(description.hasIcon ? platform::programIcon() : QIcon());
     FormWidget &form = *built.value();
     window->setWidget(built.takeValue().release());
     window->resize(window->sizeHint());
@@ -43,7 +47,7 @@ platform::Status WindowInstance::open(QMdiArea &area)
 
     m_subWindow = window.get();
     area.addSubWindow(window.release());
-    runOpeningSteps(*m_subWindow);
+    runOpeningSteps(*m_subWindow, description);
     if (m_subWindow && !m_subWindow->isVisible())
         m_subWindow->show();
     return {};
@@ -61,9 +65,9 @@ void WindowInstance::attach(QMdiSubWindow &, FormWidget &)
 {
 }
 
-void WindowInstance::runOpeningSteps(QMdiSubWindow &window)
+void WindowInstance::runOpeningSteps(QMdiSubWindow &window, const FormDescription &description)
 {
-    if (description().maximized)
+    if (description.maximized)
         window.showMaximized();
 }
 

@@ -13,6 +13,7 @@ class ComponentRegistry;
 
 namespace samples {
 
+class DesignLibrary;
 struct FormDescription;
 class FormWidget;
 
@@ -21,7 +22,7 @@ class FormWidget;
 // with its controls each time it closes.
 class WindowInstance {
 public:
-    explicit WindowInstance(const platform::ComponentRegistry &registry);
+    explicit WindowInstance(const platform::ComponentRegistry &registry, const DesignLibrary *library = nullptr);
     virtual ~WindowInstance();
 
     WindowInstance(const WindowInstance &) = delete;
@@ -38,13 +39,16 @@ public:
     FormWidget *form() const;
 
 protected:
-    virtual const FormDescription &description() const = 0;
+    // The design to build, or why there is none.
+    virtual platform::Result<const FormDescription *> design() const = 0;
     // Attaches the window's routines to the freshly built controls.
     virtual void attach(QMdiSubWindow &window, FormWidget &form);
-    virtual void runOpeningSteps(QMdiSubWindow &window);
+    // Shows the window in its state at opening.
+    virtual void runOpeningSteps(QMdiSubWindow &window, const FormDescription &design);
 
 private:
     const platform::ComponentRegistry &m_registry;
+    const DesignLibrary *m_library;
     QPointer<QMdiSubWindow> m_subWindow;
 };
 

@@ -1,5 +1,6 @@
 #include "FormMain.h"
 
+#include "ChildMenus.h"
 #include "MenuArrays.h"
 #include "checks/GetUrlWindow.h"
 #include "checks/LoadUrlWindow.h"
@@ -9,10 +10,13 @@
 #include "platform/ProgramIcon.h"
 #include "platform/ShellOpen.h"
 #include "platform/Twips.h"
+#include "samples/DesignLibrary.h"
 #include "samples/FormBuilder.h"
+#include "samples/SampleWindow.h"
 
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 
 namespace shell {
 namespace {
@@ -20,12 +24,15 @@ namespace {
 constexpr int kClientWidthTwips = 11220;
 constexpr int kClientHeightTwips = 8385;
 constexpr std::uint32_t kApplicationWorkspaceColour = platform::kSystemColourFlag | 12u;
+// The title of the Forms command's message box.
+constexpr char kApplicationTitle[] = "Korvel";
 
 } // namespace
 
-FormMain::FormMain(platform::ComponentRegistry registry, QWidget *parent)
+FormMain::FormMain(platform::ComponentRegistry registry, const samples::DesignLibrary *library, QWidget *parent)
     : QMainWindow(parent)
     , m_registry(std::move(registry))
+    , m_library(library)
     , m_mdiArea(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("FormMain"));
@@ -36,6 +43,7 @@ FormMain::FormMain(platform::ComponentRegistry registry, QWidget *parent)
     m_mdiArea->setBackground(platform::resolveDesignColour(kApplicationWorkspaceColour, palette()));
     setCentralWidget(m_mdiArea);
     createMenus();
+    new ChildMenus(*menuBar(), *m_mdiArea);
 
     const double dpi = platform::logicalDpiOf(this);
     resize(platform::twipsToPixels(kClientWidthTwips, dpi),
@@ -129,12 +137,40 @@ void FormMain::removeCommand(int index)
         platform::shellOpenAddress(platform::kCleanerAddress);
 }
 
+const samples::DesignLibrary &FormMain::library() const
+{
+    // The program's designs are read when the first sample window opens.
+    return m_library ? *m_library : samples::DesignLibrary::embedded();
+}
+
+samples::SampleWindow *FormMain::sampleWindow(const std::string &designName)
+{
+    std::unique_ptr<samples::SampleWindow> &slot = m_sampleWindows[designName];
+    if (!slot)
+        slot = samples::makeSampleWindow(m_registry, library(), designName);
+    return slot.get();
+}
+
+void FormMain::openSampleWindow(samples::SampleWindow &window)
+{
+    const platform::Status opened = window.open(*m_mdiArea);
+    if (opened)
+        return;
+    QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), opened.description(),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void FormMain::formsCommand(int index)
 {
     closeCheckWindows();
-    // The sample windows come with the form framework; until their designs
-    // are there, no index opens anything.
-    (void)index;
+    const char *designName = sampleWindowOfFormsEntry(index);
+    if (!designName)
+        return;
+    // An entry whose design the program does not hold opens nothing.
+    if (samples::SampleWindow *window = sampleWindow(designName))
+        openSampleWindow(*window);
 }
 
 } // namespace shell

@@ -4,12 +4,16 @@
 
 #include <QMainWindow>
 
+#include <map>
 #include <memory>
+#include <string>
 
 class QMdiArea;
 class QMenu;
 
 namespace samples {
+class DesignLibrary;
+class SampleWindow;
 class WindowInstance;
 }
 
@@ -28,8 +32,10 @@ class FormMain : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The sample windows come from the library (the program's own designs
+    // when none is given).
     explicit FormMain(platform::ComponentRegistry registry = platform::ComponentRegistry::standard(),
-                      QWidget *parent = nullptr);
+                      const samples::DesignLibrary *library = nullptr, QWidget *parent = nullptr);
     ~FormMain() override;
 
     QMdiArea *mdiArea() const { return m_mdiArea; }
@@ -46,10 +52,14 @@ public:
     checks::LoadUrlWindow &loadUrlWindow();
     checks::GetUrlWindow &getUrlWindow();
     checks::OdbcWindow &odbcWindow();
+    // The sample window of that design, or null when the library has no such design.
+    samples::SampleWindow *sampleWindow(const std::string &designName);
 
 private:
     void createMenus();
     void openChild(samples::WindowInstance &window);
+    void openSampleWindow(samples::SampleWindow &window);
+    const samples::DesignLibrary &library() const;
 
     // The window kind's one instance, created when first needed.
     template <typename Window>
@@ -61,10 +71,12 @@ private:
     }
 
     platform::ComponentRegistry m_registry;
+    const samples::DesignLibrary *m_library;
     QMdiArea *m_mdiArea = nullptr;
     std::unique_ptr<checks::LoadUrlWindow> m_loadUrlWindow;
     std::unique_ptr<checks::GetUrlWindow> m_getUrlWindow;
     std::unique_ptr<checks::OdbcWindow> m_odbcWindow;
+    std::map<std::string, std::unique_ptr<samples::SampleWindow>> m_sampleWindows;
 };
 
 } // namespace shell

@@ -28,3 +28,22 @@ const std::vector<MenuArray> &frameMenuArrays()
 }
 
 } // namespace shell
+
+namespace shell {
+
+const char *sampleWindowOfFormsEntry(int index)
+{
+    switch (index) {
+    case 0: return "frmEditKainininkas";
+    case 1: return "frmParametrai";
+    case 2: return "frmTiekUzsList";
+    case 3: return "frmPrekDesc";
+    case 4: return "frmPvmf";
+    case 5: return "frm_ProjDarbGraf1";
+    case 101: return "WebBrowser1";
+    case 102: return "WebBrowser2";
+    default: return nullptr;
+    }
+}
+
+} // namespace shell

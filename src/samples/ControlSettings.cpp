@@ -1,0 +1,119 @@
+#include "ControlSettings.h"
+
+#include "platform/DesignColour.h"
+#include "platform/Twips.h"
+#include "platform/components/DataControl.h"
+#include "platform/components/DataGrid.h"
+#include "platform/components/DatePicker.h"
+#include "platform/components/FlexGrid.h"
+#include "platform/components/ImageList.h"
+#include "platform/components/ListView.h"
+#include "platform/components/TabControl.h"
+#include "platform/components/TabStrip.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+namespace samples {
+namespace {
+
+// The tab control's own row height where the design gives none.
+constexpr int kDefaultTabHeightTwips = 300;
+
+QString toQString(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QStringList tabCaptions(const ControlRecord &record)
+{
+    QStringList captions;
+    for (const TabSetting &tab : record.tabs)
+        captions.append(toQString(tab.caption));
+    return captions;
+}
+
+void applyColours(const ControlRecord &record, QWidget &control)
+{
+    // A standard command button keeps the button face; a graphical one takes its colours.
+    const bool ignoresBackColour = qobject_cast<QPushButton *>(&control) && record.style != 1;
+    const bool setsBack = record.backColour && !ignoresBackColour;
+    if (!setsBack && !record.foreColour)
+        return;
+    QPalette palette = control.palette();
+    if (setsBack) {
+        const QColor back = platform::resolveDesignColour(*record.backColour, palette);
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, back);
+        control.setAutoFillBackground(true);
+    }
+    if (record.foreColour) {
+        const QColor fore = platform::resolveDesignColour(*record.foreColour, palette);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, fore);
+    }
+    control.setPalette(palette);
+}
+
+QFont designFont(const FontSetting &setting)
+{
+    QFont font(toQString(setting.face));
+    font.setPointSizeF(setting.points);
+    font.setWeight(QFont::Weight(setting.weight));
+    font.setItalic(setting.italic);
+    font.setUnderline(setting.underline);
+    return font;
+}
+
+Qt::Alignment columnAlignment(int alignment)
+{
+    static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    return kAlignments[alignment];
+}
+
+} // namespace
+
+void applyCommonSettings(const ControlRecord &record, QWidget &control)
+{
+    if (!record.enabled)
+        control.setEnabled(false);
+    applyColours(record, control);
+    if (record.font)
+        control.setFont(designFont(*record.font));
+    if (!record.toolTip.empty())
+        control.setToolTip(toQString(record.toolTip));
+}
+
+void applyComponentSettings(const ControlRecord &record, QObject &component, double dpi)
+{
+    if (auto *tabs = qobject_cast<platform::TabControl *>(&component)) {
+        const int perRow = record.tabsPerRow > 0 ? record.tabsPerRow : std::max(1, int(record.tabs.size()));
+        const int height = record.tabHeight > 0 ? record.tabHeight : kDefaultTabHeightTwips;
+        tabs->setTabs(tabCaptions(record), perRow, platform::twipsToPixels(height, dpi));
+        tabs->setCurrentTab(record.currentTab);
+    } else if (auto *strip = qobject_cast<platform::TabStrip *>(&component)) {
+        strip->setTabs(tabCaptions(record));
+        strip->setCurrentTab(record.currentTab);
+    } else if (auto *list = qobject_cast<platform::ListView *>(&component)) {
+        list->setView(platform::ListView::View(record.view));
+        for (const ListColumn &column : record.columns) {
+            list->addColumn(toQString(column.text), platform::twipsToPixels(column.width, dpi),
+                            columnAlignment(column.alignment));
+        }
+    } else if (auto *images = qobject_cast<platform::ImageList *>(&component)) {
+        for (const ListImage &image : record.images) {
+            images->addImage(QSize(image.width, image.height),
+                             platform::resolveDesignColour(image.maskColour, QPalette()));
+        }
+    } else if (auto *grid = qobject_cast<platform::FlexGrid *>(&component)) {
+        grid->setGrid(record.rows, record.columnCount, record.fixedRows, record.fixedColumns);
+    } else if (auto *dataGrid = qobject_cast<platform::DataGrid *>(&component)) {
+        dataGrid->setCaption(toQString(record.caption));
+    } else if (auto *picker = qobject_cast<platform::DatePicker *>(&component)) {
+        picker->setCustomFormat(toQString(record.customFormat));
+    } else if (auto *data = qobject_cast<platform::DataControl *>(&component)) {
+        data->setCaption(toQString(record.caption));
+    }
+}
+
+} // namespace samples

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "FormDescription.h"
+
+class QObject;
+class QWidget;
+
+namespace samples {
+
+// The settings that most kinds share: enabled, colours, font and tool tip.
+// Colours resolve against the palette the control has, so system colours
+// follow the user's colour scheme.
+void applyCommonSettings(const ControlRecord &record, QWidget &control);
+
+// A component's design settings (tabs, columns, grid size, caption, ...),
+// given through the component's own interface.
+void applyComponentSettings(const ControlRecord &record, QObject &component, double logicalDpi);
+
+} // namespace samples

@@ -1,0 +1,486 @@
+#include "DescriptionReader.h"
+
+#include "ControlKinds.h"
+#include "DescriptionLines.h"
+#include "DescriptionValues.h"
+
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace samples {
+namespace {
+
+std::string quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
+
+bool showsCaption(std::string_view kind)
+{
+    return kind == "Label" || kind == "CommandButton" || kind == "CheckBox" || kind == "OptionButton"
+        || kind == "Frame" || kind == "MSDataGridLib.DataGrid" || kind == "MSAdodcLib.Adodc";
+}
+
+bool takesText(std::string_view kind)
+{
+    return kind == "TextBox" || kind == "ComboBox";
+}
+
+bool isVisual(std::string_view kind)
+{
+    return !isPlacedByCornerOnly(kind);
+}
+
+// A setting of a control record: the kinds it applies to and how it is read.
+struct SettingRule {
+    std::function<bool(std::string_view kind)> appliesTo;
+    std::function<void(ControlRecord &, const Token &, int line)> read;
+    bool isFlag = false; // a bare word instead of key=value
+};
+
+bool anyKind(std::string_view)
+{
+    return true;
+}
+
+std::function<bool(std::string_view)> kindIs(std::string_view a, std::string_view b = {})
+{
+    return [a, b](std::string_view kind) { return kind == a || (!b.empty() && kind == b); };
+}
+
+int readChoice(const Token &token, int line, std::initializer_list<int> allowed)
+{
+    const int value = readInteger(token.value, line, token.key);
+    for (int choice : allowed) {
+        if (value == choice)
+            return value;
+    }
+    fail(line, "setting '" + token.key + "' cannot be " + token.value);
+}
+
+FontSetting &fontOf(ControlRecord &record)
+{
+    if (!record.font)
+        record.font = FontSetting{};
+    return *record.font;
+}
+
+const std::map<std::string, SettingRule, std::less<>> &settingRules()
+{
+    static const std::map<std::string, SettingRule, std::less<>> rules{
+        {"text", {takesText, [](ControlRecord &r, const Token &t, int) { r.text = t.value; }}},
+        {"hidden", {anyKind, [](ControlRecord &r, const Token &, int) { r.visible = false; }, true}},
+        {"disabled", {isVisual, [](ControlRecord &r, const Token &, int) { r.enabled = false; }, true}},
+        {"style", {kindIs("ComboBox", "CommandButton"), [](ControlRecord &r, const Token &t, int line) {
+             r.style = r.kind == "ComboBox" ? readChoice(t, line, {0, 2}) : readChoice(t, line, {0, 1});
+         }}},
+        {"sorted", {kindIs("ComboBox", "ListBox"), [](ControlRecord &r, const Token &, int) { r.sorted = true; }, true}},
+        {"align", {kindIs("Label", "CheckBox"), [](ControlRecord &r, const Token &t, int line) {
+             r.alignment = r.kind == "Label" ? readChoice(t, line, {0, 1, 2}) : readChoice(t, line, {0, 1});
+         }}},
+        {"border", {kindIs("Label"), [](ControlRecord &r, const Token &t, int line) {
+             r.borderStyle = readChoice(t, line, {0, 1});
+         }}},
+        {"multiline", {kindIs("TextBox"), [](ControlRecord &r, const Token &, int) { r.multiLine = true; }, true}},
+        {"scrollbars", {kindIs("TextBox"), [](ControlRecord &r, const Token &t, int line) {
+             r.scrollBars = readChoice(t, line, {0, 1, 2, 3});
+         }}},
+        {"value", {kindIs("CheckBox", "OptionButton"), [](ControlRecord &r, const Token &t, int line) {
+             r.value = r.kind == "CheckBox" ? readChoice(t, line, {0, 1, 2}) : readChoice(t, line, {0, 1});
+         }}},
+        {"back", {isVisual, [](ControlRecord &r, const Token &t, int line) {
+             r.backColour = readColour(t.value, line, t.key);
+         }}},
+        {"fore", {isVisual, [](ControlRecord &r, const Token &t, int line) {
+             r.foreColour = readColour(t.value, line, t.key);
+         }}},
+        {"linecolour", {isLine, [](ControlRecord &r, const Token &t, int line) {
+             r.borderColour = readColour(t.value, line, t.key);
+         }}},
+        {"font", {isVisual, [](ControlRecord &r, const Token &t, int) { fontOf(r).face = t.value; }}},
+        {"points", {isVisual, [](ControlRecord &r, const Token &t, int line) {
+             fontOf(r).points = readDecimal(t.value, line, t.key);
+         }}},
+        {"weight", {isVisual, [](ControlRecord &r, const Token &t, int line) {
+             fontOf(r).weight = readChoice(t, line, {100, 200, 300, 400, 500, 600, 700, 800, 900});
+         }}},
+        {"italic", {isVisual, [](ControlRecord &r, const Token &, int) { fontOf(r).italic = true; }, true}},
+        {"underline", {isVisual, [](ControlRecord &r, const Token &, int) { fontOf(r).underline = true; }, true}},
+        {"charset", {isVisual, [](ControlRecord &r, const Token &t, int line) {
+             fontOf(r).characterSet = readBoundedInteger(t.value, line, t.key, 0, 255);
+         }}},
+        {"tip", {isVisual, [](ControlRecord &r, const Token &t, int) { r.toolTip = t.value; }}},
+        {"view", {kindIs("MSComctlLib.ListView"), [](ControlRecord &r, const Token &t, int line) {
+             static const std::map<std::string, int, std::less<>> views{
+                 {"icon", 0}, {"smallicon", 1}, {"list", 2}, {"report", 3}};
+             const auto view = views.find(t.value);
+             if (view == views.end())
+                 fail(line, "view must be icon, smallicon, list or report, not " + quoted(t.value));
+             r.view = view->second;
+         }}},
+        {"tabsperrow", {isTabControl, [](ControlRecord &r, const Token &t, int line) {
+             r.tabsPerRow = readBoundedInteger(t.value, line, t.key, 1, 100);
+         }}},
+        {"tabheight", {isTabControl, [](ControlRecord &r, const Token &t, int line) {
+             r.tabHeight = readBoundedInteger(t.value, line, t.key, 1, 10000);
+         }}},
+        {"current", {hasTabs, [](ControlRecord &r, const Token &t, int line) {
+             r.currentTab = readBoundedInteger(t.value, line, t.key, 0, 1000);
+         }}},
+        {"rows", {kindIs("MSHierarchicalFlexGridLib.MSHFlexGrid"), [](ControlRecord &r, const Token &t, int line) {
+             r.rows = readBoundedInteger(t.value, line, t.key, 0, 10000);
+         }}},
+        {"cols", {kindIs("MSHierarchicalFlexGridLib.MSHFlexGrid"), [](ControlRecord &r, const Token &t, int line) {
+             r.columnCount = readBoundedInteger(t.value, line, t.key, 0, 1000);
+         }}},
+        {"fixedrows", {kindIs("MSHierarchicalFlexGridLib.MSHFlexGrid"), [](ControlRecord &r, const Token &t, int line) {
+             r.fixedRows = readBoundedInteger(t.value, line, t.key, 0, 10000);
+         }}},
+        {"fixedcols", {kindIs("MSHierarchicalFlexGridLib.MSHFlexGrid"), [](ControlRecord &r, const Token &t, int line) {
+             r.fixedColumns = readBoundedInteger(t.value, line, t.key, 0, 1000);
+         }}},
+        {"format", {kindIs("MSComCtl2.DTPicker"), [](ControlRecord &r, const Token &t, int) { r.customFormat = t.value; }}},
+    };
+    return rules;
+}
+
+class Reader {
+public:
+    explicit Reader(const std::set<std::string, std::less<>> &userControls)
+        : m_userControls(userControls)
+    {
+    }
+
+    FormDescription read(const std::vector<DescriptionLine> &lines);
+
+private:
+    void readHeaderLine(const DescriptionLine &line, FormDescription &description);
+    MenuRecord readMenu(const DescriptionLine &line);
+    ControlRecord readControl(const DescriptionLine &line);
+    void readSetting(ControlRecord &record, const Token &token, int line);
+    void readPlace(ControlRecord &record, const Token &token, int line);
+    void readNested(const DescriptionLine &line, ControlRecord &record);
+    void readTab(const DescriptionLine &line, ControlRecord &record);
+    void checkKind(const std::string &kind, int line) const;
+    void registerName(const std::string &name, std::optional<std::uint16_t> index, const std::string &kind, int line);
+
+    const std::set<std::string, std::less<>> &m_userControls;
+    std::map<std::string, int, std::less<>> m_seenHeaders;
+    // Every name with its index (-1 for none), and every name's kind.
+    std::map<std::pair<std::string, int>, int> m_names;
+    std::map<std::string, std::pair<std::string, bool>, std::less<>> m_nameKinds;
+};
+
+void Reader::checkKind(const std::string &kind, int line) const
+{
+    if (isIntrinsicKind(kind) || isComponentClass(kind) || m_userControls.count(kind) != 0)
+        return;
+    fail(line, "unknown kind " + quoted(kind));
+}
+
+void Reader::registerName(const std::string &name, std::optional<std::uint16_t> index, const std::string &kind,
+                          int line)
+{
+    const std::string written = index ? name + "(" + std::to_string(*index) + ")" : name;
+    const auto [existing, isNew] = m_names.emplace(std::make_pair(name, index ? int(*index) : -1), line);
+    if (!isNew)
+        fail(line, written + " is already used on line " + std::to_string(existing->second));
+    const auto [known, isFirst] = m_nameKinds.emplace(name, std::make_pair(kind, index.has_value()));
+    if (isFirst)
+        return;
+    if (known->second.second != index.has_value())
+        fail(line, quoted(name) + " is used both as a single control and as a control array");
+    if (known->second.first != kind)
+        fail(line, written + " is a " + kind + " but other members of " + quoted(name) + " are "
+                       + known->second.first);
+}
+
+FormDescription Reader::read(const std::vector<DescriptionLine> &lines)
+{
+    FormDescription description;
+    if (lines.empty())
+        fail(1, "the file is empty; it must begin with 'form NAME'");
+    const DescriptionLine &first = lines.front();
+    if (first.tokens.size() != 2 || first.tokens[0].value != "form" || !first.tokens[0].isWord()
+        || !first.tokens[1].isWord())
+        fail(first.number, "the file must begin with 'form NAME'");
+    description.name = readIdentifier(first.tokens[1].value, first.number);
+    if (!first.children.empty())
+        fail(first.children.front().number, "'form' holds no nested lines");
+
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        readHeaderLine(lines[i], description);
+
+    for (const char *required : {"role", "size"}) {
+        if (m_seenHeaders.count(required) == 0)
+            fail(first.number, std::string("the description has no '") + required + "' line");
+    }
+    if (description.role == DesignRole::UserControl) {
+        for (const char *windowOnly : {"caption", "position", "state", "icon", "menus"}) {
+            if (const auto seen = m_seenHeaders.find(windowOnly); seen != m_seenHeaders.end())
+                fail(seen->second, std::string("a user control has no '") + windowOnly + "'");
+        }
+    }
+    return description;
+}
+
+void Reader::readHeaderLine(const DescriptionLine &line, FormDescription &description)
+{
+    const std::vector<Token> &tokens = line.tokens;
+    if (!tokens.front().isWord())
+        fail(line.number, "a line must begin with a keyword or a kind");
+    const std::string &keyword = tokens.front().value;
+    static const std::map<std::string, std::size_t, std::less<>> arity{
+        {"role", 2}, {"caption", 2}, {"size", 3}, {"position", 3}, {"state", 2},
+        {"icon", 2}, {"menus", 1}, {"controls", 1}};
+    const auto expected = arity.find(keyword);
+    if (expected == arity.end())
+        fail(line.number, "unknown heading " + quoted(keyword) + "; records go under 'controls'");
+    if (const auto [seen, isNew] = m_seenHeaders.emplace(keyword, line.number); !isNew)
+        fail(line.number, quoted(keyword) + " is already given on line " + std::to_string(seen->second));
+    if (tokens.size() != expected->second)
+        fail(line.number, quoted(keyword) + " takes " + std::to_string(expected->second - 1) + " value(s)");
+    const bool holdsLines = keyword == "menus" || keyword == "controls";
+    if (!holdsLines && !line.children.empty())
+        fail(line.children.front().number, quoted(keyword) + " holds no nested lines");
+
+    if (keyword == "role") {
+        const std::string &role = tokens[1].value;
+        if (role == "window")
+            description.role = DesignRole::SampleWindow;
+        else if (role == "usercontrol")
+            description.role = DesignRole::UserControl;
+        else
+            fail(line.number, "role must be window or usercontrol, not " + quoted(role));
+    } else if (keyword == "caption") {
+        if (!tokens[1].isText())
+            fail(line.number, "the caption must be quoted");
+        description.caption = tokens[1].value;
+    } else if (keyword == "size") {
+        description.clientWidth = readBoundedInteger(tokens[1].value, line.number, "width", 0, 1000000);
+        description.clientHeight = readBoundedInteger(tokens[2].value, line.number, "height", 0, 1000000);
+    } else if (keyword == "position") {
+        description.clientLeft = readInteger(tokens[1].value, line.number, "left");
+        description.clientTop = readInteger(tokens[2].value, line.number, "top");
+    } else if (keyword == "state") {
+        if (tokens[1].value != "normal" && tokens[1].value != "maximized")
+            fail(line.number, "state must be normal or maximized");
+        description.maximized = tokens[1].value == "maximized";
+    } else if (keyword == "icon") {
+        if (tokens[1].value != "program" && tokens[1].value != "none")
+            fail(line.number, "icon must be program or none");
+        description.hasIcon = tokens[1].value == "program";
+    } else if (keyword == "menus") {
+        for (const DescriptionLine &menu : line.children)
+            description.menus.push_back(readMenu(menu));
+    } else {
+        for (const DescriptionLine &control : line.children)
+            description.controls.push_back(readControl(control));
+    }
+}
+
+MenuRecord Reader::readMenu(const DescriptionLine &line)
+{
+    const std::vector<Token> &tokens = line.tokens;
+    if (tokens.size() < 3 || tokens[0].value != "Menu" || !tokens[0].isWord() || !tokens[1].isWord()
+        || !tokens[2].isText())
+        fail(line.number, "a menu line is: Menu NAME \"caption\" [shortcut=KEYS] [hidden] [disabled]");
+    MenuRecord menu;
+    const NameAndIndex name = readNameAndIndex(tokens[1].value, line.number);
+    menu.name = name.name;
+    menu.index = name.index;
+    menu.caption = tokens[2].value;
+    registerName(menu.name, menu.index, "Menu", line.number);
+    for (std::size_t i = 3; i < tokens.size(); ++i) {
+        const Token &token = tokens[i];
+        if (token.key == "shortcut")
+            menu.shortcut = readShortcut(token.value, line.number);
+        else if (token.isWord() && token.value == "hidden")
+            menu.visible = false;
+        else if (token.isWord() && token.value == "disabled")
+            menu.enabled = false;
+        else
+            fail(line.number, "a menu takes shortcut=, hidden and disabled, not " + quoted(token.key.empty() ? token.value : token.key));
+    }
+    for (const DescriptionLine &child : line.children)
+        menu.children.push_back(readMenu(child));
+    return menu;
+}
+
+ControlRecord Reader::readControl(const DescriptionLine &line)
+{
+    const std::vector<Token> &tokens = line.tokens;
+    if (tokens.size() < 2 || !tokens[0].isWord() || !tokens[1].isWord())
+        fail(line.number, "a control line is: KIND NAME [\"caption\"] settings...");
+    ControlRecord record;
+    record.kind = tokens[0].value;
+    checkKind(record.kind, line.number);
+    const NameAndIndex name = readNameAndIndex(tokens[1].value, line.number);
+    record.name = name.name;
+    record.index = name.index;
+    registerName(record.name, record.index, record.kind, line.number);
+
+    std::size_t next = 2;
+    if (next < tokens.size() && tokens[next].isText()) {
+        if (!showsCaption(record.kind))
+            fail(line.number, "a " + record.kind + " shows no caption");
+        record.caption = tokens[next++].value;
+    }
+    bool placed = false;
+    for (; next < tokens.size(); ++next) {
+        const Token &token = tokens[next];
+        if (token.key == "at" || token.key == "line") {
+            readPlace(record, token, line.number);
+            placed = true;
+        } else {
+            readSetting(record, token, line.number);
+        }
+    }
+    if (!placed)
+        fail(line.number, isLine(record.kind) ? "a Line needs line=X1,Y1,X2,Y2" : "the record needs at=");
+    readNested(line, record);
+    return record;
+}
+
+void Reader::readPlace(ControlRecord &record, const Token &token, int line)
+{
+    if (token.key == "line") {
+        if (!isLine(record.kind))
+            fail(line, "only a Line is placed by line=");
+        const std::vector<int> ends = readIntegerList(token.value, line, token.key, 4);
+        record.lineEnds = LineEnds{ends[0], ends[1], ends[2], ends[3]};
+        return;
+    }
+    if (isLine(record.kind))
+        fail(line, "a Line is placed by line=X1,Y1,X2,Y2");
+    if (isPlacedByCornerOnly(record.kind)) {
+        const std::vector<int> corner = readIntegerList(token.value, line, token.key, 2);
+        record.place = Place{corner[0], corner[1], 0, 0};
+        return;
+    }
+    const std::vector<int> place = readIntegerList(token.value, line, token.key, 4);
+    if (place[2] < 0 || place[3] < 0)
+        fail(line, "a width or height cannot be negative");
+    record.place = Place{place[0], place[1], place[2], place[3]};
+}
+
+void Reader::readSetting(ControlRecord &record, const Token &token, int line)
+{
+    if (token.isText())
+        fail(line, "quoted text " + quoted(token.value) + " must follow the name or a setting");
+    const std::string &key = token.key.empty() ? token.value : token.key;
+    const auto rule = settingRules().find(key);
+    if (rule == settingRules().end())
+        fail(line, "unknown setting " + quoted(key));
+    if (rule->second.isFlag != token.key.empty())
+        fail(line, rule->second.isFlag ? quoted(key) + " takes no value" : quoted(key) + " needs a value");
+    if (!rule->second.appliesTo(record.kind))
+        fail(line, "setting " + quoted(key) + " does not apply to a " + record.kind);
+    rule->second.read(record, token, line);
+}
+
+void Reader::readNested(const DescriptionLine &line, ControlRecord &record)
+{
+    for (const DescriptionLine &child : line.children) {
+        const Token &first = child.tokens.front();
+        if (hasTabs(record.kind)) {
+            readTab(child, record);
+        } else if (record.kind == "MSComctlLib.ListView") {
+            // column "text" width=TWIPS [align=0|1|2]
+            if (first.value != "column" || child.tokens.size() < 2 || !child.tokens[1].isText())
+                fail(child.number, "a list view holds only lines: column \"text\" width=TWIPS [align=N]");
+            ListColumn column;
+            column.text = child.tokens[1].value;
+            bool hasWidth = false;
+            for (std::size_t i = 2; i < child.tokens.size(); ++i) {
+                const Token &token = child.tokens[i];
+                if (token.key == "width") {
+                    column.width = readBoundedInteger(token.value, child.number, token.key, 0, 1000000);
+                    hasWidth = true;
+                } else if (token.key == "align") {
+                    column.alignment = readChoice(token, child.number, {0, 1, 2});
+                } else {
+                    fail(child.number, "a column takes width= and align=");
+                }
+            }
+            if (!hasWidth)
+                fail(child.number, "a column needs width=");
+            if (!child.children.empty())
+                fail(child.children.front().number, "a column holds no nested lines");
+            record.columns.push_back(std::move(column));
+        } else if (record.kind == "MSComctlLib.ImageList") {
+            // image WIDTHxHEIGHT [mask=COLOUR]
+            if (first.value != "image" || child.tokens.size() < 2 || !child.tokens[1].isWord())
+                fail(child.number, "an image list holds only lines: image WIDTHxHEIGHT [mask=COLOUR]");
+            ListImage image;
+            const std::pair<int, int> size = readPixelSize(child.tokens[1].value, child.number);
+            image.width = size.first;
+            image.height = size.second;
+            for (std::size_t i = 2; i < child.tokens.size(); ++i) {
+                if (child.tokens[i].key != "mask")
+                    fail(child.number, "an image takes mask= only");
+                image.maskColour = readColour(child.tokens[i].value, child.number, "mask");
+            }
+            if (!child.children.empty())
+                fail(child.children.front().number, "an image holds no nested lines");
+            record.images.push_back(image);
+        } else if (holdsChildren(record.kind)) {
+            record.children.push_back(readControl(child));
+        } else {
+            fail(child.number, "a " + record.kind + " holds no nested records");
+        }
+    }
+    if (hasTabs(record.kind) && record.currentTab >= int(std::max<std::size_t>(record.tabs.size(), 1)))
+        fail(line.number, "current tab " + std::to_string(record.currentTab) + " is out of range: the control has "
+                              + std::to_string(record.tabs.size()) + " tab(s)");
+}
+
+void Reader::readTab(const DescriptionLine &line, ControlRecord &record)
+{
+    // tab N "caption", the records of a tab control's page nested beneath
+    const std::vector<Token> &tokens = line.tokens;
+    if (tokens.size() != 3 || tokens[0].value != "tab" || !tokens[0].isWord() || !tokens[2].isText())
+        fail(line.number, "a " + record.kind + " holds only lines: tab N \"caption\"");
+    const int page = readInteger(tokens[1].value, line.number, "tab");
+    if (page != int(record.tabs.size()))
+        fail(line.number, "tab page " + tokens[1].value + " is out of range: tab "
+                              + std::to_string(record.tabs.size()) + " comes next");
+    record.tabs.push_back(TabSetting{tokens[2].value});
+    if (!isTabControl(record.kind) && !line.children.empty())
+        fail(line.children.front().number, "the tabs of a tab strip hold no records");
+    for (const DescriptionLine &child : line.children) {
+        ControlRecord onPage = readControl(child);
+        onPage.tabPage = page;
+        record.children.push_back(std::move(onPage));
+    }
+}
+
+} // namespace
+
+std::string ReadError::message() const
+{
+    return file + ":" + std::to_string(line) + ": " + reason;
+}
+
+ReadResult readDescription(std::string_view text, std::string_view fileName,
+                           const std::set<std::string, std::less<>> &userControls)
+{
+    ReadResult result;
+    result.error.file = std::string(fileName);
+    std::vector<DescriptionLine> lines;
+    if (const std::optional<LineError> error = splitLines(text, lines)) {
+        result.error.line = error->line;
+        result.error.reason = error->reason;
+        return result;
+    }
+    try {
+        result.description = Reader(userControls).read(lines);
+    } catch (const DescriptionFault &fault) {
+        result.error.line = fault.line;
+        result.error.reason = fault.reason;
+    }
+    return result;
+}
+
+} // namespace samples

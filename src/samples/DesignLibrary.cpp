@@ -1,0 +1,138 @@
+#include "DesignLibrary.h"
+
+#include "ControlKinds.h"
+#include "DescriptionReader.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <set>
+
+namespace samples {
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::vector<DesignLibrary::Source> readSources(const QString &directory)
+{
+    std::vector<DesignLibrary::Source> sources;
+    QDirIterator files(directory, {QStringLiteral("*.design")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            sources.push_back({path, file.readAll()});
+    }
+    return sources;
+}
+
+} // namespace
+
+DesignLibrary::DesignLibrary(std::vector<Source> sources)
+{
+    for (Source &source : sources) {
+        const std::string name = QFileInfo(source.fileName).completeBaseName().toStdString();
+        m_entries.emplace(name, Entry{std::move(source), nullptr});
+    }
+}
+
+DesignLibrary::~DesignLibrary() = default;
+DesignLibrary::DesignLibrary(DesignLibrary &&) noexcept = default;
+DesignLibrary &DesignLibrary::operator=(DesignLibrary &&) noexcept = default;
+
+const DesignLibrary &DesignLibrary::embedded()
+{
+    static const DesignLibrary library = fromDirectory(QStringLiteral(":/designs"));
+    return library;
+}
+
+DesignLibrary DesignLibrary::fromDirectory(const QString &directory)
+{
+    return DesignLibrary(readSources(directory));
+}
+
+bool DesignLibrary::contains(std::string_view name) const
+{
+    return m_entries.find(name) != m_entries.end();
+}
+
+QStringList DesignLibrary::names() const
+{
+    QStringList names;
+    for (const auto &[name, entry] : m_entries)
+        names.append(toQString(name));
+    return names;
+}
+
+platform::Result<const FormDescription *> DesignLibrary::find(std::string_view name) const
+{
+    const auto found = m_entries.find(name);
+    if (found == m_entries.end())
+        return platform::Failure{QStringLiteral("There is no design named '%1'.").arg(toQString(name))};
+    const Entry &entry = found->second;
+    if (!entry.description) {
+        std::set<std::string, std::less<>> designNames;
+        for (const auto &[other, unused] : m_entries)
+            designNames.insert(other);
+        const QByteArray &text = entry.source.text;
+        ReadResult read = readDescription(std::string_view(text.constData(), std::size_t(text.size())),
+                                          QFileInfo(entry.source.fileName).fileName().toStdString(), designNames);
+        if (!read.description)
+            return platform::Failure{QString::fromStdString(read.error.message())};
+        if (read.description->name != found->first) {
+            return platform::Failure{QStringLiteral("%1:1: the design is named '%2' but its file '%3'")
+                                         .arg(entry.source.fileName, toQString(read.description->name),
+                                              toQString(found->first))};
+        }
+        entry.description = std::make_unique<FormDescription>(std::move(*read.description));
+    }
+    return static_cast<const FormDescription *>(entry.description.get());
+}
+
+platform::Status DesignLibrary::checkNesting(const FormDescription &design, std::vector<std::string> &path) const
+{
+    if (std::find(path.begin(), path.end(), design.name) != path.end())
+        return platform::Failure{QStringLiteral("The user control '%1' nests itself.").arg(toQString(design.name))};
+    path.push_back(design.name);
+    std::vector<const std::vector<ControlRecord> *> pending{&design.controls};
+    while (!pending.empty()) {
+        const std::vector<ControlRecord> &records = *pending.back();
+        pending.pop_back();
+        for (const ControlRecord &record : records) {
+            pending.push_back(&record.children);
+            if (isIntrinsicKind(record.kind) || isComponentClass(record.kind))
+                continue;
+            platform::Result<const FormDescription *> nested = find(record.kind);
+            if (!nested)
+                return platform::Failure{nested.description()};
+            if (nested.value()->role != DesignRole::UserControl) {
+                return platform::Failure{QStringLiteral("'%1' places '%2', which is not a user control.")
+                                             .arg(toQString(design.name), toQString(record.kind))};
+            }
+            if (platform::Status inner = checkNesting(*nested.value(), path); !inner)
+                return inner;
+        }
+    }
+    path.pop_back();
+    return {};
+}
+
+platform::Status DesignLibrary::checkAll() const
+{
+    for (const auto &[name, entry] : m_entries) {
+        platform::Result<const FormDescription *> design = find(name);
+        if (!design)
+            return platform::Failure{design.description()};
+        std::vector<std::string> path;
+        if (platform::Status nesting = checkNesting(*design.value(), path); !nesting)
+            return nesting;
+    }
+    return {};
+}
+
+} // namespace samples

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "FormDescription.h"
+#include "platform/Result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace samples {
+
+// The designs the program knows: sample windows and user controls, one
+// description file each, named after the design ("frmPrekDesc.design").
+// A design is read the first time it is asked for and kept.
+class DesignLibrary {
+public:
+    struct Source {
+        QString fileName; // for messages: where the text comes from
+        QByteArray text;
+    };
+
+    explicit DesignLibrary(std::vector<Source> sources);
+    ~DesignLibrary();
+    DesignLibrary(DesignLibrary &&) noexcept;
+    DesignLibrary &operator=(DesignLibrary &&) noexcept;
+
+    // The designs built into the program.
+    static const DesignLibrary &embedded();
+    // Every *.design file in the folder and its subfolders.
+    static DesignLibrary fromDirectory(const QString &directory);
+
+    bool contains(std::string_view name) const;
+    QStringList names() const;
+
+    // The design, or the reader's "file:line: reason" for a malformed file.
+    platform::Result<const FormDescription *> find(std::string_view name) const;
+
+    // Reads every design and checks that what they nest exists, is a user
+    // control and does not nest itself; the first fault found.
+    platform::Status checkAll() const;
+
+private:
+    struct Entry {
+        Source source;
+        mutable std::unique_ptr<FormDescription> description; // once read
+    };
+
+    platform::Status checkNesting(const FormDescription &design, std::vector<std::string> &path) const;
+
+    std::map<std::string, Entry, std::less<>> m_entries;
+};
+
+} // namespace samples

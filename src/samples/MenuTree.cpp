@@ -1,0 +1,58 @@
+#include "MenuTree.h"
+
+#include "FormBuilder.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace samples {
+namespace {
+
+QString toQString(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void describe(QAction &action, const MenuRecord &record)
+{
+    action.setObjectName(toQString(record.name));
+    if (record.index)
+        action.setProperty(kIndexProperty, int(*record.index));
+    if (!record.shortcut.empty())
+        action.setShortcut(QKeySequence::fromString(toQString(record.shortcut), QKeySequence::PortableText));
+    // An entry left out takes everything beneath it along; a greyed one
+    // cannot be chosen.
+    action.setVisible(record.visible);
+    action.setEnabled(record.enabled);
+}
+
+QAction *buildEntry(const MenuRecord &record, QWidget &owner, QMenu *parentMenu)
+{
+    QAction *action = nullptr;
+    if (!record.children.empty()) {
+        auto *menu = new QMenu(toQString(record.caption), parentMenu ? static_cast<QWidget *>(parentMenu) : &owner);
+        for (const MenuRecord &child : record.children)
+            menu->addAction(buildEntry(child, owner, menu));
+        action = menu->menuAction();
+    } else if (record.isSeparator()) {
+        action = new QAction(parentMenu ? static_cast<QObject *>(parentMenu) : &owner);
+        action->setSeparator(true);
+    } else {
+        action = new QAction(toQString(record.caption), parentMenu ? static_cast<QObject *>(parentMenu) : &owner);
+    }
+    describe(*action, record);
+    return action;
+}
+
+} // namespace
+
+QList<QAction *> buildMenuTree(const std::vector<MenuRecord> &menus, QWidget &owner)
+{
+    QList<QAction *> bar;
+    for (const MenuRecord &record : menus)
+        bar.append(buildEntry(record, owner, nullptr));
+    return bar;
+}
+
+} // namespace samples
