@@ -6,6 +6,7 @@
 #include "platform/PluginLoader.h"
 #include "platform/ShellOpen.h"
 #include "platform/Twips.h"
+#include "samples/DesignLibrary.h"
 #include "shell/Application.h"
 #include "shell/FormMain.h"
 
@@ -54,7 +55,9 @@ public:
 private Q_SLOTS:
     void init()
     {
-        m_frame = new FormMain;
+        // The Forms entries' own windows are tested with their designs in
+        // tst_formsmenu; here they open nothing.
+        m_frame = new FormMain(platform::ComponentRegistry::standard(), &m_noDesigns);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowActive(m_frame));
     }
@@ -394,6 +397,7 @@ private:
         return visible;
     }
 
+    samples::DesignLibrary m_noDesigns{std::vector<samples::DesignLibrary::Source>()};
     QPointer<FormMain> m_frame;
 };
 

@@ -1,0 +1,260 @@
+// The Forms command and the child menus, with the fixture designs of
+// tests/data/samples standing in for the product screens of entries 0 and 1.
+
+#include "platform/ComponentRegistry.h"
+#include "samples/DesignLibrary.h"
+#include "samples/FormWidget.h"
+#include "samples/SampleWindow.h"
+#include "shell/Application.h"
+#include "shell/FormMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using shell::FormMain;
+
+namespace {
+
+const samples::DesignLibrary &fixtures()
+{
+    static const samples::DesignLibrary library =
+        samples::DesignLibrary::fromDirectory(QStringLiteral(VERIFY_TEST_DATA_DIR "/samples"));
+    return library;
+}
+
+QAction *formsEntry(FormMain &frame, int index)
+{
+    for (QAction *action : frame.findChildren<QAction *>(QStringLiteral("mnuForms1"))) {
+        if (action->property("index").toInt() == index)
+            return action;
+    }
+    return nullptr;
+}
+
+QStringList openWindows(const FormMain &frame)
+{
+    QStringList names;
+    for (const QMdiSubWindow *window : frame.mdiArea()->subWindowList()) {
+        if (window->isVisible())
+            names.append(window->objectName());
+    }
+    return names;
+}
+
+// The captions of the menus that show in the bar, in order.
+QStringList menuBarCaptions(const FormMain &frame)
+{
+    QStringList captions;
+    for (const QAction *menu : frame.menuBar()->actions()) {
+        if (menu->isVisible())
+            captions.append(menu->text());
+    }
+    return captions;
+}
+
+const QStringList kFrameMenus{QStringLiteral("URL"), QStringLiteral("ODBC"), QStringLiteral("Remove"),
+                              QStringLiteral("Forms")};
+
+// What the one message box showed, answered with OK as soon as it is up.
+struct MessageBoxSeen {
+    int count = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+void answerMessageBoxes(MessageBoxSeen &seen, QObject *context)
+{
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++seen.count;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+class TestFormsMenu : public QObject {
+    Q_OBJECT
+
+public:
+    static void initMain() { shell::prepareApplication(); }
+
+private:
+    void makeFrame(platform::ComponentRegistry registry = platform::ComponentRegistry::standard())
+    {
+        m_frame = new FormMain(std::move(registry), &fixtures());
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    }
+
+private Q_SLOTS:
+    void cleanup() { delete m_frame; }
+
+    void eachEntryOpensItsDesignOrNothing_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("0") << 0 << QStringLiteral("frmEditKainininkas");
+        QTest::newRow("1") << 1 << QStringLiteral("frmParametrai");
+        // No design in the library for these: nothing opens, nothing is said.
+        for (const int index : {2, 3, 4, 5, 101, 102})
+            QTest::addRow("%d without a design", index) << index << QString();
+        QTest::newRow("separator") << 100 << QString();
+        QTest::newRow("not in the menu") << 6 << QString();
+    }
+
+    void eachEntryOpensItsDesignOrNothing()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, opens);
+        makeFrame();
+        MessageBoxSeen seen;
+        answerMessageBoxes(seen, m_frame);
+        m_frame->formsCommand(index);
+        QCOMPARE(openWindows(*m_frame), opens.isEmpty() ? QStringList() : QStringList{opens});
+        QCOMPARE(seen.count, 0);
+    }
+
+    void aSampleWindowOpensInItsStateWithItsCaption()
+    {
+        makeFrame();
+        formsEntry(*m_frame, 0)->trigger();
+        QMdiSubWindow *window = m_frame->mdiArea()->activeSubWindow();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Bandymų langas ąčęėįšųūž"));
+        QVERIFY(window->isMaximized());
+        QCOMPARE(window->geometry(), m_frame->mdiArea()->viewport()->rect()); // fills the client area
+        QVERIFY(window->windowIcon().isNull()); // the design has none
+
+        formsEntry(*m_frame, 1)->trigger();
+        QMdiSubWindow *normal = m_frame->sampleWindow("frmParametrai")->subWindow();
+        QVERIFY(!normal->isMaximized());
+        QCOMPARE(normal->widget()->size(), QSize(400, 267));
+        QVERIFY(!normal->windowIcon().isNull());
+    }
+
+    void openingAnOpenSampleWindowChangesNothing()
+    {
+        makeFrame();
+        m_frame->formsCommand(1);
+        samples::SampleWindow *window = m_frame->sampleWindow("frmParametrai");
+        QPointer<QMdiSubWindow> first = window->subWindow();
+        auto *label = first->widget()->findChild<QLabel *>(QStringLiteral("Label1"));
+        label->setText(QStringLiteral("pakeista"));
+        m_frame->formsCommand(0);
+        QMdiSubWindow *active = m_frame->mdiArea()->activeSubWindow();
+
+        m_frame->formsCommand(1);
+        QCOMPARE(window->subWindow(), first.data());
+        QCOMPARE(label->text(), QStringLiteral("pakeista"));
+        QCOMPARE(m_frame->mdiArea()->activeSubWindow(), active); // not brought to the front
+        QCOMPARE(openWindows(*m_frame).size(), 2);
+    }
+
+    void aFailureShowsOneMessageBoxAndLeavesNothingBehind()
+    {
+        // The common dialog class is held only by a hidden user control nested
+        // two levels down in the window of entry 0.
+        platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
+        registry.remove(QStringLiteral("MSComDlg.CommonDialog"));
+        makeFrame(std::move(registry));
+        m_frame->formsCommand(1);
+        QPointer<QMdiSubWindow> before = m_frame->mdiArea()->activeSubWindow();
+        const int widgetsBefore = int(QApplication::allWidgets().size());
+
+        MessageBoxSeen seen;
+        answerMessageBoxes(seen, m_frame);
+        formsEntry(*m_frame, 0)->trigger();
+
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.title, QStringLiteral("Korvel"));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.text, QStringLiteral("Component class 'MSComDlg.CommonDialog' cannot be created: it is not "
+                                           "registered on this workstation."));
+        QCOMPARE(openWindows(*m_frame), QStringList{QStringLiteral("frmParametrai")});
+        QCOMPARE(m_frame->mdiArea()->activeSubWindow(), before.data());
+        QTRY_COMPARE(int(QApplication::allWidgets().size()), widgetsBefore);
+
+        // The frame stays usable: the other windows still open, and the
+        // failing one fails again the same way.
+        m_frame->urlCommand(1);
+        QCOMPARE(openWindows(*m_frame).size(), 2);
+        m_frame->formsCommand(0);
+        QCOMPARE(seen.count, 2);
+    }
+
+    void theChildsMenusStandInTheBarWhileItIsActive()
+    {
+        makeFrame();
+        QCOMPARE(menuBarCaptions(*m_frame), kFrameMenus);
+        m_frame->formsCommand(0);
+        // The entry with its visibility flag cleared is left out.
+        const QStringList childMenus{QStringLiteral("&Failas"), QStringLiteral("Pagalba")};
+        QCOMPARE(menuBarCaptions(*m_frame), childMenus);
+
+        m_frame->formsCommand(1); // a child without menus becomes active
+        QCOMPARE(menuBarCaptions(*m_frame), kFrameMenus);
+
+        QMdiSubWindow *withMenus = m_frame->sampleWindow("frmEditKainininkas")->subWindow();
+        m_frame->mdiArea()->setActiveSubWindow(withMenus);
+        QCOMPARE(menuBarCaptions(*m_frame), childMenus);
+
+        withMenus->close();
+        QTRY_COMPARE(menuBarCaptions(*m_frame), kFrameMenus);
+        // The frame's own commands work again from its bar.
+        formsEntry(*m_frame, 0)->trigger();
+        QCOMPARE(menuBarCaptions(*m_frame), childMenus);
+    }
+
+    void shortcutsWorkOnlyWhileTheMenusStandAndRunNothing()
+    {
+        makeFrame();
+        m_frame->formsCommand(0);
+        samples::FormWidget *form = m_frame->sampleWindow("frmEditKainininkas")->form();
+        const auto action = [form](const char *name) { return form->findChild<QAction *>(QLatin1String(name)); };
+        QSignalSpy created(action("mnuNaujas"), &QAction::triggered);
+        QSignalSpy greyed(action("mnuUzdaryti"), &QAction::triggered);
+        QSignalSpy leftOut(action("mnuViduje"), &QAction::triggered);
+        const QStringList windows = openWindows(*m_frame);
+
+        QTest::keyClick(m_frame, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(openWindows(*m_frame), windows); // the entry runs nothing
+        QCOMPARE(menuBarCaptions(*m_frame).size(), 2);
+        QTest::keyClick(m_frame, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(m_frame, Qt::Key_F9);
+        QCOMPARE(greyed.size(), 0);
+        QCOMPARE(leftOut.size(), 0);
+
+        m_frame->formsCommand(1);
+        QTest::keyClick(m_frame, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(created.size(), 1); // not while another child is active
+    }
+
+private:
+    QPointer<FormMain> m_frame;
+};
+
+QTEST_MAIN(TestFormsMenu)
+#include "tst_formsmenu.moc"
