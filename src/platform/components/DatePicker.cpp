@@ -1,0 +1,27 @@
+#include "DatePicker.h"
+
+#include "DesignDateFormat.h"
+
+namespace platform {
+
+DatePicker::DatePicker(QWidget *parent)
+    // A date and time, not a date alone: a custom format may show the time too.
+    : QDateTimeEdit(QDateTime::currentDateTime(), parent)
+{
+    setCalendarPopup(true);
+    setCustomFormat(QString());
+}
+
+void DatePicker::setCustomFormat(const QString &designFormat)
+{
+    m_customFormat = designFormat;
+    setDisplayFormat(designFormat.isEmpty() ? locale().dateFormat(QLocale::ShortFormat)
+                                            : qtDateTimeFormat(designFormat));
+}
+
+QString DatePicker::customFormat() const
+{
+    return m_customFormat;
+}
+
+} // namespace platform
