@@ -17,21 +17,15 @@ constexpr std::array<std::pair<const char16_t *, const char16_t *>, 19> kFields{
     {u"tt", u"AP"},
 }};
 
-// Literal text goes out quoted where Qt could read it as a field.
+// Literal text goes out quoted where Qt could read a letter as a field.
 void appendLiteral(QString &format, const QString &literal)
 {
-    if (literal.isEmpty())
-        return;
-    bool plain = true;
-    for (QChar c : literal)
-        plain = plain && !c.isLetter() && c != u'\'';
-    if (plain) {
-        format += literal;
-        return;
-    }
-    QString quoted = literal;
-    quoted.replace(u'\'', QStringLiteral("''"));
-    format += u'\'' + quoted + u'\'';
+    QString escaped = literal;
+    escaped.replace(u'\'', QStringLiteral("''"));
+    if (std::any_of(literal.begin(), literal.end(), [](QChar c) { return c.isLetter(); }))
+        format += u'\'' + escaped + u'\'';
+    else
+        format += escaped;
 }
 
 } // namespace
@@ -40,34 +34,27 @@ QString qtDateTimeFormat(const QString &designFormat)
 {
     QString format;
     QString literal;
+    bool quoted = false;
     qsizetype at = 0;
     while (at < designFormat.size()) {
-        if (designFormat.at(at) == u'\'') {
-            // Quoted text; a doubled quote is a quote itself, within quotes or not.
-            if (designFormat.mid(at, 2) == QStringLiteral("''")) {
-                literal += u'\'';
-                at += 2;
-                continue;
-            }
-            qsizetype end = at + 1;
-            while (end < designFormat.size()) {
-                if (designFormat.mid(end, 2) == QStringLiteral("''")) {
-                    literal += u'\'';
-                    end += 2;
-                } else if (designFormat.at(end) == u'\'') {
-                    break;
-                } else {
-                    literal += designFormat.at(end++);
-                }
-            }
-            at = end + 1;
+        const QStringView rest = QStringView(designFormat).sliced(at);
+        // A doubled quote is a quote itself, within quotes or not.
+        if (rest.startsWith(u"''")) {
+            literal += u'\'';
+            at += 2;
+            continue;
+        }
+        if (rest.front() == u'\'') {
+            quoted = !quoted;
+            ++at;
             continue;
         }
         const auto field = std::find_if(kFields.begin(), kFields.end(), [&](const auto &candidate) {
-            return QStringView(designFormat).sliced(at).startsWith(QStringView(candidate.first));
+            return rest.startsWith(QStringView(candidate.first));
         });
-        if (field == kFields.end()) {
-            literal += designFormat.at(at++);
+        if (quoted || field == kFields.end()) {
+            literal += rest.front();
+            ++at;
             continue;
         }
         appendLiteral(format, std::exchange(literal, QString()));
