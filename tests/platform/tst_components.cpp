@@ -122,6 +122,8 @@ private Q_SLOTS:
         QCOMPARE(picker.displayFormat(), QStringLiteral("'Day 'dd/MM/yyyy hh:mm AP"));
         QVERIFY2(picker.text().startsWith(u"Day " + QDate::currentDate().toString(u"dd/MM/yyyy")),
                  qPrintable(picker.text()));
+        // The time shown is now, not the midnight of a date alone.
+        QVERIFY(qAbs(picker.dateTime().secsTo(QDateTime::currentDateTime())) < 60);
 
         picker.setCustomFormat(QString());
         QCOMPARE(picker.displayFormat(), picker.locale().dateFormat(QLocale::ShortFormat));

@@ -17,6 +17,8 @@ void DatePicker::setCustomFormat(const QString &designFormat)
     m_customFormat = designFormat;
     setDisplayFormat(designFormat.isEmpty() ? locale().dateFormat(QLocale::ShortFormat)
                                             : qtDateTimeFormat(designFormat));
+    // A format without the time drops it; one with the time shows it as now.
+    setTime(QTime::currentTime());
 }
 
 QString DatePicker::customFormat() const
