@@ -12,6 +12,8 @@ packages=(
     qt6-base-dev libcurl4-openssl-dev unixodbc-dev
     # the browser engine plugin ("Load URL"); brings the engine's runtime
     qt6-webengine-dev
+    # the serial port plugin (the serial port component)
+    qt6-serialport-dev
     # run: TLS trust store, the desktop's address handler, a font to draw
     # with, the ODBC driver manager and the MySQL/MariaDB driver
     ca-certificates xdg-utils fonts-dejavu-core unixodbc odbc-mariadb

@@ -2,28 +2,80 @@
 
 #include "InternetTransfer.h"
 #include "WebBrowser.h"
+#include "components/CommonDialog.h"
+#include "components/DataControl.h"
+#include "components/DataGrid.h"
+#include "components/DatePicker.h"
+#include "components/FlexGrid.h"
+#include "components/ImageList.h"
+#include "components/ListView.h"
+#include "components/MonthView.h"
+#include "components/ProgressBar.h"
+#include "components/RichTextBox.h"
+#include "components/SerialPort.h"
+#include "components/Socket.h"
+#include "components/TabControl.h"
+#include "components/TabStrip.h"
+#include "components/TreeView.h"
+#include "components/UpDown.h"
 
 #include <QWidget>
 
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// A component that is always there.
+template <typename Component>
+Result<QObject *> construct(QWidget *parent)
+{
+    return static_cast<QObject *>(new Component(parent));
+}
+
+// A component that needs a plugin, and so may fail.
+template <typename Component>
+Result<QObject *> load(QWidget *parent)
+{
+    Result<Component *> created = Component::create(parent);
+    if (!created)
+        return Failure{created.description()};
+    return static_cast<QObject *>(created.value());
+}
+
+struct StandardClass {
+    const char *classId;
+    Result<QObject *> (*factory)(QWidget *parent);
+};
+
+constexpr StandardClass kStandardClasses[] = {
+    {CommonDialog::kClassId, &construct<CommonDialog>},
+    {DataControl::kClassId, &construct<DataControl>},
+    {DataGrid::kClassId, &construct<DataGrid>},
+    {DatePicker::kClassId, &construct<DatePicker>},
+    {FlexGrid::kClassId, &construct<FlexGrid>},
+    {ImageList::kClassId, &construct<ImageList>},
+    {InternetTransfer::kClassId, &load<InternetTransfer>},
+    {ListView::kClassId, &construct<ListView>},
+    {MonthView::kClassId, &construct<MonthView>},
+    {ProgressBar::kClassId, &construct<ProgressBar>},
+    {RichTextBox::kClassId, &construct<RichTextBox>},
+    {SerialPort::kClassId, &load<SerialPort>},
+    {Socket::kClassId, &construct<Socket>},
+    {TabControl::kClassId, &construct<TabControl>},
+    {TabStrip::kClassId, &construct<TabStrip>},
+    {TreeView::kClassId, &construct<TreeView>},
+    {UpDown::kClassId, &construct<UpDown>},
+    {WebBrowser::kClassId, &load<WebBrowser>},
+};
+
+} // namespace
 
 ComponentRegistry ComponentRegistry::standard()
 {
     ComponentRegistry registry;
-    registry.add(QString::fromLatin1(InternetTransfer::kClassId), [](QWidget *parent) -> Result<QObject *> {
-        Result<InternetTransfer *> transfer = InternetTransfer::create(parent);
-        if (!transfer)
-            return Failure{transfer.description()};
-        return static_cast<QObject *>(transfer.value());
-    });
-    registry.add(QString::fromLatin1(WebBrowser::kClassId), [](QWidget *parent) -> Result<QObject *> {
-        Result<WebBrowser *> browser = WebBrowser::create(parent);
-        if (!browser)
-            return Failure{browser.description()};
-        return static_cast<QObject *>(browser.value());
-    });
+    for (const StandardClass &standardClass : kStandardClasses)
+        registry.add(QString::fromLatin1(standardClass.classId), standardClass.factory);
     return registry;
 }
 

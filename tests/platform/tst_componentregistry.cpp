@@ -10,6 +10,37 @@
 
 using platform::ComponentRegistry;
 
+namespace {
+
+struct StandardClass {
+    const char *classId;
+    const char *className;
+    bool visible;
+};
+
+constexpr StandardClass kStandardClasses[] = {
+    {"TabDlg.SSTab", "platform::TabControl", true},
+    {"MSComctlLib.ListView", "platform::ListView", true},
+    {"MSComctlLib.TreeView", "platform::TreeView", true},
+    {"MSComctlLib.TabStrip", "platform::TabStrip", true},
+    {"MSComctlLib.ImageList", "platform::ImageList", false},
+    {"MSComctlLib.ProgressBar", "platform::ProgressBar", true},
+    {"MSHierarchicalFlexGridLib.MSHFlexGrid", "platform::FlexGrid", true},
+    {"MSDataGridLib.DataGrid", "platform::DataGrid", true},
+    {"MSComCtl2.DTPicker", "platform::DatePicker", true},
+    {"MSComCtl2.UpDown", "platform::UpDown", true},
+    {"MSComCtl2.MonthView", "platform::MonthView", true},
+    {"MSComDlg.CommonDialog", "platform::CommonDialog", false},
+    {"RichTextLib.RichTextBox", "platform::RichTextBox", true},
+    {"MSAdodcLib.Adodc", "platform::DataControl", true},
+    {"MSCommLib.MSComm", "platform::SerialPort", false},
+    {"MSWinsockLib.Winsock", "platform::Socket", false},
+    {"InetCtlsObjects.Inet", "platform::InternetTransfer", false},
+    {"SHDocVwCtl.WebBrowser", "platform::WebBrowser", true},
+};
+
+} // namespace
+
 class TestComponentRegistry : public QObject {
     Q_OBJECT
 
@@ -17,25 +48,39 @@ public:
     static void initMain() { platform::WebBrowser::prepareApplication(); }
 
 private Q_SLOTS:
-    void createsARegisteredClassAsAChildOfItsParent_data()
+    void theRegistryHasTheStandardClasses()
+    {
+        QStringList expected;
+        for (const StandardClass &standard : kStandardClasses)
+            expected.append(QString::fromLatin1(standard.classId));
+        expected.sort();
+        QCOMPARE(ComponentRegistry::standard().availableClasses(), expected);
+    }
+
+    void aStandardClassIsCreatedAsAChild_data()
     {
         QTest::addColumn<QString>("classId");
         QTest::addColumn<QByteArray>("className");
-        QTest::newRow("transfer") << QStringLiteral("InetCtlsObjects.Inet") << QByteArray("platform::InternetTransfer");
-        QTest::newRow("browser") << QStringLiteral("SHDocVwCtl.WebBrowser") << QByteArray("platform::WebBrowser");
+        QTest::addColumn<bool>("visible");
+        for (const StandardClass &standard : kStandardClasses) {
+            QTest::newRow(standard.classId) << QString::fromLatin1(standard.classId)
+                                            << QByteArray(standard.className) << standard.visible;
+        }
     }
 
-    void createsARegisteredClassAsAChildOfItsParent()
+    void aStandardClassIsCreatedAsAChild()
     {
         QFETCH(QString, classId);
         QFETCH(QByteArray, className);
-        const ComponentRegistry registry = ComponentRegistry::standard();
-        QVERIFY(registry.availableClasses().contains(classId));
+        QFETCH(bool, visible);
         QWidget parent;
-        auto created = registry.create(classId, &parent);
+        auto created = ComponentRegistry::standard().create(classId, &parent);
         QVERIFY2(created.ok(), qPrintable(created.description()));
-        QCOMPARE(QByteArray(created.value()->metaObject()->className()), className);
-        QCOMPARE(created.value()->parent(), &parent);
+        QObject *component = created.value();
+        QCOMPARE(QByteArray(component->metaObject()->className()), className);
+        QCOMPARE(component->parent(), &parent);
+        // Visible components are widgets; the others are plain objects.
+        QCOMPARE(component->isWidgetType(), visible);
     }
 
     void aMissingClassFailsNamingTheClass()
@@ -66,6 +111,11 @@ private Q_SLOTS:
                                                 << QStringLiteral("is not installed");
         QTest::newRow("browser, not a library") << browser << QStringLiteral("verify_webengine.so") << broken
                                                 << QStringLiteral("cannot be loaded");
+        const QString serialPort = QStringLiteral("MSCommLib.MSComm");
+        QTest::newRow("serial port, not installed") << serialPort << QStringLiteral("verify_serialport.so")
+                                                    << QByteArray() << QStringLiteral("is not installed");
+        QTest::newRow("serial port, not a library") << serialPort << QStringLiteral("verify_serialport.so")
+                                                    << broken << QStringLiteral("cannot be loaded");
     }
 
     void aComponentNeedsItsPlugin()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QObject>
+#include <QString>
 
 class QWidget;
 
@@ -22,6 +25,18 @@ public:
     bool showColor(QWidget *owner);
     bool showFont(QWidget *owner);
     bool showPrinter(QWidget *owner);
+
+    // What the user chose in the last dialog of each kind that was accepted.
+    QString fileName() const { return m_fileName; }
+    QColor color() const { return m_color; }
+    QFont font() const { return m_font; }
+
+private:
+    bool showFile(QWidget *owner, bool save);
+
+    QString m_fileName;
+    QColor m_color;
+    QFont m_font;
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace platform {
 
 // The data-source control (MSAdodcLib.Adodc): first, previous, next and last
@@ -17,6 +19,9 @@ public:
 
     QString caption() const;
     void setCaption(const QString &caption);
+
+private:
+    QLabel *m_caption = nullptr;
 };
 
 } // namespace platform

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class QLabel;
+class QTableView;
+
 namespace platform {
 
 // The data grid (MSDataGridLib.DataGrid): a caption bar (none when the
@@ -17,6 +20,12 @@ public:
 
     QString caption() const;
     void setCaption(const QString &caption);
+
+    QTableView *grid() const { return m_grid; }
+
+private:
+    QLabel *m_caption = nullptr;
+    QTableView *m_grid = nullptr;
 };
 
 } // namespace platform

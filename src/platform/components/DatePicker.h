@@ -19,6 +19,9 @@ public:
     // the short date.
     void setCustomFormat(const QString &designFormat);
     QString customFormat() const;
+
+private:
+    QString m_customFormat;
 };
 
 } // namespace platform

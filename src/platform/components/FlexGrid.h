@@ -4,6 +4,8 @@
 
 namespace platform {
 
+class FlexGridModel;
+
 // The cell grid (MSHierarchicalFlexGridLib.MSHFlexGrid): rows and columns of
 // empty cells, the first fixedRows rows and fixedColumns columns drawn as
 // headers that cannot be selected.
@@ -22,6 +24,14 @@ public:
     int columns() const;
     int fixedRows() const;
     int fixedColumns() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void takeFixedCellColours();
+
+    FlexGridModel *m_model = nullptr;
 };
 
 } // namespace platform

@@ -23,6 +23,13 @@ public:
     int imageCount() const;
     QPixmap image(int index) const;
     QColor maskColour(int index) const;
+
+private:
+    struct Image {
+        QPixmap pixmap;
+        QColor maskColour;
+    };
+    QList<Image> m_images;
 };
 
 } // namespace platform

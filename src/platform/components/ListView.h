@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class QAbstractItemView;
+class QListWidget;
+class QTreeWidget;
 
 namespace platform {
 
@@ -32,6 +34,11 @@ public:
 
     // The view that shows the items now (a different one per view kind).
     QAbstractItemView *itemView() const;
+
+private:
+    QTreeWidget *m_report = nullptr;
+    QListWidget *m_icons = nullptr;
+    View m_view = View::Icon;
 };
 
 } // namespace platform

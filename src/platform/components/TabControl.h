@@ -37,6 +37,25 @@ public:
 
 Q_SIGNALS:
     void currentTabChanged(int tab);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int rowCount() const;
+    QRect tabRect(int tab) const;
+    QRect pageRect() const;
+    int tabAt(QPoint position) const;
+    void placePages();
+
+    QStringList m_captions;
+    QList<QWidget *> m_pages;
+    int m_tabsPerRow = 1;
+    int m_tabHeight = 0;
+    int m_current = -1;
 };
 
 } // namespace platform

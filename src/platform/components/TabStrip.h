@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QTabBar;
+
 namespace platform {
 
 // The tab strip (MSComctlLib.TabStrip): a row of tabs over an empty client
@@ -22,6 +24,9 @@ public:
 
     int currentTab() const;
     void setCurrentTab(int tab);
+
+private:
+    QTabBar *m_tabs = nullptr;
 };
 
 } // namespace platform

@@ -17,8 +17,17 @@ public:
 
     int value() const;
 
+    // The component's defaults: 0 to 10, one at a step, no wrapping.
+    static constexpr int kMinimum = 0;
+    static constexpr int kMaximum = 10;
+
 Q_SIGNALS:
     void valueChanged(int value);
+
+private:
+    void step(int by);
+
+    int m_value = kMinimum;
 };
 
 } // namespace platform

@@ -1,0 +1,14 @@
+#include "MonthView.h"
+
+#include <QDate>
+
+namespace platform {
+
+MonthView::MonthView(QWidget *parent)
+    : QCalendarWidget(parent)
+{
+    setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setSelectedDate(QDate::currentDate());
+}
+
+} // namespace platform

@@ -1,0 +1,207 @@
+#include "platform/components/TabControl.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using platform::TabControl;
+
+namespace {
+
+QStringList captions(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(QStringLiteral("Tab %1").arg(i));
+    return list;
+}
+
+// The middle of a tab where the control lays it out: rows of tabsPerRow
+// sharing the width, the first row on top.
+QPoint tabCentre(const TabControl &control, int tab)
+{
+    const int perRow = control.tabsPerRow();
+    const int column = tab % perRow;
+    const int left = column * control.width() / perRow;
+    const int right = (column + 1) * control.width() / perRow;
+    return {(left + right) / 2, (tab / perRow) * control.tabHeight() + control.tabHeight() / 2};
+}
+
+} // namespace
+
+class TestTabControl : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layout_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("tabsPerRow");
+        QTest::addColumn<int>("tabHeight");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("one row") << 3 << 3 << 20 << 1;
+        QTest::newRow("row not full") << 2 << 4 << 24 << 1;
+        QTest::newRow("two full rows") << 6 << 3 << 20 << 2;
+        QTest::newRow("last row short") << 7 << 3 << 18 << 3;
+        QTest::newRow("twenty tabs") << 20 << 5 << 22 << 4;
+        QTest::newRow("one a row") << 3 << 1 << 25 << 3;
+    }
+
+    void layout()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, tabsPerRow);
+        QFETCH(int, tabHeight);
+        QFETCH(int, rows);
+        TabControl control;
+        control.resize(480, 300);
+        control.setTabs(captions(tabs), tabsPerRow, tabHeight);
+
+        QCOMPARE(control.tabCount(), tabs);
+        QCOMPARE(control.pageOffset(), QPoint(0, rows * tabHeight));
+        for (int tab = 0; tab < tabs; ++tab) {
+            QWidget *page = control.page(tab);
+            QVERIFY(page);
+            QCOMPARE(page->parentWidget(), &control);
+            QCOMPARE(page->geometry(), QRect(control.pageOffset(), QPoint(479, 299)));
+        }
+        QVERIFY(!control.page(tabs));
+        QVERIFY(!control.page(-1));
+    }
+
+    void pagesFollowAResize()
+    {
+        TabControl control;
+        control.resize(300, 200);
+        control.setTabs(captions(4), 2, 20);
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        control.resize(500, 400);
+        QCOMPARE(control.page(3)->geometry(), QRect(0, 40, 500, 360));
+    }
+
+    void clickingATabShowsItsPage_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("tabsPerRow");
+        QTest::addColumn<int>("clicked");
+        QTest::newRow("second of one row") << 3 << 3 << 1;
+        QTest::newRow("last of one row") << 3 << 3 << 2;
+        QTest::newRow("first of second row") << 6 << 3 << 3;
+        QTest::newRow("in a short last row") << 7 << 3 << 6;
+        QTest::newRow("deep in twenty") << 20 << 5 << 17;
+    }
+
+    void clickingATabShowsItsPage()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, tabsPerRow);
+        QFETCH(int, clicked);
+        TabControl control;
+        control.resize(480, 300);
+        control.setTabs(captions(tabs), tabsPerRow, 21);
+        auto *record = new QLabel(QStringLiteral("on the page"), control.page(clicked));
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QVERIFY(!record->isVisible());
+
+        QSignalSpy changed(&control, &TabControl::currentTabChanged);
+        QTest::mouseClick(&control, Qt::LeftButton, {}, tabCentre(control, clicked));
+
+        QCOMPARE(control.currentTab(), clicked);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), clicked);
+        QVERIFY(record->isVisible());
+        for (int tab = 0; tab < tabs; ++tab)
+            QCOMPARE(control.page(tab)->isVisible(), tab == clicked);
+    }
+
+    void onlyTheCurrentPageIsShown()
+    {
+        TabControl control;
+        control.resize(400, 300);
+        control.setTabs(captions(3), 3, 20);
+        auto *first = new QLabel(QStringLiteral("first"), control.page(0));
+        auto *third = new QLabel(QStringLiteral("third"), control.page(2));
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+
+        QCOMPARE(control.currentTab(), 0);
+        QVERIFY(first->isVisible());
+        QVERIFY(!third->isVisible());
+
+        control.setCurrentTab(2);
+        QVERIFY(!first->isVisible());
+        QVERIFY(third->isVisible());
+    }
+
+    void aTabOutOfRangeIsIgnored_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("negative") << -1;
+        QTest::newRow("past the end") << 3;
+    }
+
+    void aTabOutOfRangeIsIgnored()
+    {
+        QFETCH(int, tab);
+        TabControl control;
+        control.setTabs(captions(3), 3, 20);
+        control.setCurrentTab(1);
+        QSignalSpy changed(&control, &TabControl::currentTabChanged);
+        control.setCurrentTab(tab);
+        QCOMPARE(control.currentTab(), 1);
+        QVERIFY(changed.isEmpty());
+    }
+
+    void keysGoRoundTheTabs_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("to");
+        QTest::newRow("right") << 0 << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("right from the last") << 3 << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 0;
+        QTest::newRow("left from the first") << 0 << int(Qt::Key_Left) << Qt::KeyboardModifiers() << 3;
+        QTest::newRow("ctrl+tab") << 1 << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ControlModifier) << 2;
+    }
+
+    void keysGoRoundTheTabs()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, to);
+        TabControl control;
+        control.setTabs(captions(4), 2, 20);
+        control.setCurrentTab(from);
+        QTest::keyClick(&control, Qt::Key(key), modifiers);
+        QCOMPARE(control.currentTab(), to);
+    }
+
+    void captionsMayRepeat()
+    {
+        TabControl control;
+        const QStringList same{QStringLiteral("Same"), QStringLiteral("Same"), QStringLiteral("Other")};
+        control.setTabs(same, 3, 20);
+        QCOMPARE(control.tabCount(), 3);
+        QCOMPARE(control.tabCaption(0), QStringLiteral("Same"));
+        QCOMPARE(control.tabCaption(1), QStringLiteral("Same"));
+        QVERIFY(control.page(0) != control.page(1));
+        control.setCurrentTab(1);
+        QCOMPARE(control.currentTab(), 1);
+    }
+
+    void newTabsReplaceTheOldPages()
+    {
+        TabControl control;
+        control.setTabs(captions(5), 5, 20);
+        control.setTabs(captions(2), 2, 20);
+        QCOMPARE(control.tabCount(), 2);
+        QCOMPARE(control.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 2);
+        QCOMPARE(control.currentTab(), 0);
+    }
+};
+
+QTEST_MAIN(TestTabControl)
+#include "tst_tabcontrol.moc"
