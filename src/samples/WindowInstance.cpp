@@ -4,10 +4,22 @@
 #include "FormWidget.h"
 #include "platform/ProgramIcon.h"
 
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace samples {
+namespace {
+
+// Sizes the window so that its client area has the designed size.
+void fitClientArea(QMdiSubWindow &window, QSize clientSize)
+{
+    if (QLayout *layout = window.layout())
+        layout->activate();
+    window.resize(window.size() + (clientSize - window.widget()->size()));
+}
+
+} // namespace
 
 WindowInstance::WindowInstance(const platform::ComponentRegistry &registry, const DesignLibrary *library)
     : m_registry(registry)
@@ -50,6 +62,9 @@ platform::Status WindowInstance::open(QMdiArea &area)
     runOpeningSteps(*m_subWindow, description);
     if (m_subWindow && !m_subWindow->isVisible())
         m_subWindow->show();
+    // The frame's metrics are known once the window is shown.
+    if (m_subWindow && !m_subWindow->isMaximized())
+        fitClientArea(*m_subWindow, form.sizeHint());
     return {};
 }
 

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void init()
     {
         m_frame = new shell::FormMain;
+        m_frame->resize(1200, 900); // room for the samples' design sizes
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowActive(m_frame));
     }

@@ -15,11 +15,6 @@ std::string window(const std::string &controls)
     return "form frmBandymas\nrole window\nsize 6000 4000\ncontrols\n" + controls;
 }
 
-const ControlRecord &only(const FormDescription &description)
-{
-    return description.controls.front();
-}
-
 } // namespace
 
 class TestDescriptionReader : public QObject {

@@ -8,6 +8,7 @@
 #include "shell/Application.h"
 #include "shell/FormMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -138,6 +139,13 @@ private Q_SLOTS:
     void aSampleWindowOpensInItsStateWithItsCaption()
     {
         makeFrame();
+        formsEntry(*m_frame, 1)->trigger();
+        QMdiSubWindow *normal = m_frame->sampleWindow("frmParametrai")->subWindow();
+        QVERIFY(normal);
+        QVERIFY(!normal->isMaximized());
+        QCOMPARE(normal->widget()->size(), QSize(400, 267));
+        QVERIFY(!normal->windowIcon().isNull());
+
         formsEntry(*m_frame, 0)->trigger();
         QMdiSubWindow *window = m_frame->mdiArea()->activeSubWindow();
         QVERIFY(window);
@@ -145,12 +153,6 @@ private Q_SLOTS:
         QVERIFY(window->isMaximized());
         QCOMPARE(window->geometry(), m_frame->mdiArea()->viewport()->rect()); // fills the client area
         QVERIFY(window->windowIcon().isNull()); // the design has none
-
-        formsEntry(*m_frame, 1)->trigger();
-        QMdiSubWindow *normal = m_frame->sampleWindow("frmParametrai")->subWindow();
-        QVERIFY(!normal->isMaximized());
-        QCOMPARE(normal->widget()->size(), QSize(400, 267));
-        QVERIFY(!normal->windowIcon().isNull());
     }
 
     void openingAnOpenSampleWindowChangesNothing()
