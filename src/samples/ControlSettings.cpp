@@ -84,6 +84,13 @@ void applyCommonSettings(const ControlRecord &record, QWidget &control)
         control.setToolTip(toQString(record.toolTip));
 }
 
+void applyDesignDefaultFont(QWidget &root)
+{
+    QFont font = designFont(FontSetting{});
+    font.setStyleHint(QFont::SansSerif);
+    root.setFont(font);
+}
+
 void applyComponentSettings(const ControlRecord &record, QObject &component, double dpi)
 {
     if (auto *tabs = qobject_cast<platform::TabControl *>(&component)) {

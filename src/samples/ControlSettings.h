@@ -12,6 +12,11 @@ namespace samples {
 // follow the user's colour scheme.
 void applyCommonSettings(const ControlRecord &record, QWidget &control);
 
+// The font of a design that names none: MS Sans Serif, 8.25 points (the
+// desktop's sans serif where that face is missing), which the designs'
+// places and sizes were made for.
+void applyDesignDefaultFont(QWidget &root);
+
 // A component's design settings (tabs, columns, grid size, caption, ...),
 // given through the component's own interface.
 void applyComponentSettings(const ControlRecord &record, QObject &component, double logicalDpi);

@@ -162,6 +162,8 @@ platform::Result<std::unique_ptr<FormWidget>> FormBuilder::build(const FormDescr
     context.dpi = platform::logicalDpiOf(nullptr);
     auto root = std::make_unique<FormWidget>(toQString(description.name), designSize(description, context.dpi));
     root->setWindowTitle(toQString(description.caption));
+    if (description.role == DesignRole::SampleWindow)
+        applyDesignDefaultFont(*root);
 
     // Depth first, in design order, each record before its children.
     if (platform::Status built = buildRecords(description.controls, *root, context); !built)

@@ -41,6 +41,9 @@ FormMain::FormMain(platform::ComponentRegistry registry, const samples::DesignLi
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_mdiArea->setBackground(platform::resolveDesignColour(kApplicationWorkspaceColour, palette()));
+    // A child larger than the client area can be scrolled into view.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
     createMenus();
     new ChildMenus(*menuBar(), *m_mdiArea);

@@ -189,6 +189,10 @@ private Q_SLOTS:
     void intrinsicSettings()
     {
         QWidget *f = m_form.get();
+        // The font the designs were made for, unless a record names its own.
+        QCOMPARE(f->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(f->font().pointSizeF(), 8.25);
+        QCOMPARE(control<QLineEdit>(f, "Text1")->font().pointSizeF(), 8.25);
         auto *right = control<QLabel>(f, "Label1", 0);
         QVERIFY(right->alignment() & Qt::AlignRight);
         QCOMPARE(right->frameShape(), QFrame::Box);
