@@ -1,7 +1,6 @@
 #include "ControlSettings.h"
 
-#include "platform/DesignColour.h"
-#include "platform/Twips.h"
+#include "DesignText.h"
 #include "platform/components/DataControl.h"
 #include "platform/components/DataGrid.h"
 #include "platform/components/DatePicker.h"
@@ -10,6 +9,8 @@
 #include "platform/components/ListView.h"
 #include "platform/components/TabControl.h"
 #include "platform/components/TabStrip.h"
+#include "platform/DesignColour.h"
+#include "platform/Twips.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -19,11 +20,6 @@ namespace {
 
 // The tab control's own row height where the design gives none.
 constexpr int kDefaultTabHeightTwips = 300;
-
-QString toQString(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QStringList tabCaptions(const ControlRecord &record)
 {

@@ -2,6 +2,7 @@
 
 #include "ControlKinds.h"
 #include "DescriptionReader.h"
+#include "DesignText.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -12,11 +13,6 @@
 
 namespace samples {
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 std::vector<DesignLibrary::Source> readSources(const QString &directory)
 {

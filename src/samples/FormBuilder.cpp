@@ -3,12 +3,13 @@
 #include "ControlKinds.h"
 #include "ControlSettings.h"
 #include "DesignLibrary.h"
+#include "DesignText.h"
 #include "FormWidget.h"
 #include "IntrinsicControls.h"
 #include "MenuTree.h"
 #include "platform/ComponentRegistry.h"
-#include "platform/Twips.h"
 #include "platform/components/TabControl.h"
+#include "platform/Twips.h"
 
 #include <QList>
 #include <QWidget>
@@ -17,11 +18,6 @@
 
 namespace samples {
 namespace {
-
-QString toQString(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QSize designSize(const FormDescription &description, double dpi)
 {

@@ -1,5 +1,6 @@
 #include "IntrinsicControls.h"
 
+#include "DesignText.h"
 #include "LineControl.h"
 #include "platform/DesignColour.h"
 #include "platform/Twips.h"
@@ -21,11 +22,6 @@
 
 namespace samples {
 namespace {
-
-QString toQString(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 Qt::ScrollBarPolicy scrollBarPolicy(bool wanted)
 {

@@ -1,5 +1,6 @@
 #include "MenuTree.h"
 
+#include "DesignText.h"
 #include "FormBuilder.h"
 
 #include <QAction>
@@ -8,11 +9,6 @@
 
 namespace samples {
 namespace {
-
-QString toQString(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 void describe(QAction &action, const MenuRecord &record)
 {
