@@ -14,6 +14,7 @@ constexpr int kHeight = 10200;
 constexpr int kColumnStep = 1440;
 constexpr int kRowStep = 330;
 constexpr int kTabCount = 10;
+constexpr int kStackedFrames = 2;
 
 constexpr std::array kWords{
     "Pavadinimas", "Kodas", "Kiekis", "Kaina", "Suma", "Data", "Pirkėjas", "Tiekėjas", "Sandėlis",
@@ -79,14 +80,18 @@ ShapeRecord frame(Names &names, const std::string &caption, int left, int top, i
     return record;
 }
 
-// Where a container's leaves go: a grid over its free area, in twips.
+// Where a container's leaves go: a grid over its free area, in twips. The
+// leaves are shared out by the cells of the grids; what is left over goes
+// round again, over the first ones, as on a crowded screen.
 struct LeafArea {
     ShapeRecord *container;
     int left, top, width, height;
-    int weight;       // share of the leaves
     int depth = 0;    // of the container: the deepest get their leaves first
     int tabPage = -1; // the page, for leaves that lie on a tab control
     int placed = 0;
+
+    int columns() const { return std::max(1, width / kColumnStep); }
+    int rows() const { return std::max(1, height / kRowStep); }
 };
 
 void setLeafSettings(ShapeRecord &leaf, int number)
@@ -134,8 +139,8 @@ ShapeRecord leaf(Names &names, LeafArea &area, int number)
     if (number % 250 == 11)
         record.kind = "MSComCtl2.DTPicker";
     names.name(record);
-    const int columns = std::max(1, area.width / kColumnStep);
-    const int rows = std::max(1, area.height / kRowStep);
+    const int columns = area.columns();
+    const int rows = area.rows();
     const int cell = area.placed++;
     record.left = area.left + (cell % columns) * kColumnStep;
     record.top = area.top + (cell / columns) % rows * kRowStep;
@@ -203,11 +208,11 @@ void addTabAreas(ShapeRecord &tabs, std::vector<LeafArea> &areas)
         if (record.kind != "Frame")
             continue;
         const bool component = record.tabPage % 5 == 1 || record.tabPage % 5 == 3;
-        areas.push_back({&tabs, 7440, component ? 3540 : 420, 7200, component ? 3120 : 6240, 4, 0, record.tabPage});
+        areas.push_back({&tabs, 7440, component ? 3540 : 420, 7200, component ? 3120 : 6240, 0, record.tabPage});
         ShapeRecord &middle = record.children.front();
-        areas.push_back({&record, 120, 240, 6960, 1200, 1, 1});
-        areas.push_back({&middle, 120, 240, 6720, 1200, 1, 2});
-        areas.push_back({&middle.children.front(), 120, 240, 6480, 2640, 2, 3});
+        areas.push_back({&record, 120, 240, 6960, 1200, 1});
+        areas.push_back({&middle, 120, 240, 6720, 1200, 2});
+        areas.push_back({&middle.children.front(), 120, 240, 6480, 2640, 3});
     }
 }
 
@@ -216,15 +221,15 @@ void addTabAreas(ShapeRecord &tabs, std::vector<LeafArea> &areas)
 // memory before its leaves are in.
 void shareOutLeaves(Names &names, std::vector<LeafArea> &areas, int leaves)
 {
-    int totalWeight = 0;
+    int cells = 0;
     for (const LeafArea &area : areas)
-        totalWeight += area.weight;
+        cells += area.columns() * area.rows();
     std::vector<std::vector<ShapeRecord>> made(areas.size());
     int number = 0;
     for (std::size_t i = 0; i < areas.size(); ++i) {
         LeafArea &area = areas[i];
         // The last area takes the rounding's remainder.
-        const int share = i + 1 == areas.size() ? leaves - number : leaves * area.weight / totalWeight;
+        const int share = i + 1 == areas.size() ? leaves - number : leaves * area.columns() * area.rows() / cells;
         for (int k = 0; k < share; ++k) {
             made[i].push_back(leaf(names, area, number++));
             made[i].back().tabPage = area.tabPage;
@@ -259,9 +264,11 @@ DesignShape generateDesignShape(const std::string &name, int recordCount)
 
     shape.records.push_back(header(names));
     shape.records.push_back(tabControl(names, 2580));
-    ShapeRecord hidden = frame(names, "Papildomi duomenys", 120, 2580, kWidth - 240, 6780);
-    hidden.hidden = true;
-    shape.records.push_back(std::move(hidden));
+    // Frames shown in place of the tab control at times; hidden at opening.
+    for (int stacked = 0; stacked < kStackedFrames; ++stacked) {
+        shape.records.push_back(frame(names, word(20 + stacked), 120, 2580, kWidth - 240, 6780));
+        shape.records.back().hidden = true;
+    }
     shape.records.push_back(placed(names, "Line", 120, 9480, kWidth - 240, 0));
     for (int button = 0; button < 6; ++button) {
         shape.records.push_back(placed(names, "CommandButton", 120 + button * 1440, 9600, 1320, 420));
@@ -271,10 +278,11 @@ DesignShape generateDesignShape(const std::string &name, int recordCount)
     // The containers are all in place: share the rest out as leaves.
     for (ShapeRecord &middle : shape.records[0].children) {
         for (ShapeRecord &inner : middle.children)
-            areas.push_back({&inner, 120, 240, 3150, 1320, 1, 2});
+            areas.push_back({&inner, 120, 240, 3150, 1320, 2});
     }
     addTabAreas(shape.records[1], areas);
-    areas.push_back({&shape.records[2], 120, 240, kWidth - 480, 6300, 3});
+    for (int stacked = 0; stacked < kStackedFrames; ++stacked)
+        areas.push_back({&shape.records[std::size_t(2 + stacked)], 120, 240, kWidth - 480, 6300});
 
     shareOutLeaves(names, areas, recordCount - countRecords(shape.records));
     // A tab control's records go in the order of its tabs.

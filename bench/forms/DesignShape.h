@@ -52,9 +52,10 @@ inline constexpr int kScreenRecords = 2000;
 
 // The shape of a large product screen of recordCount control records (every
 // record counts, nested ones too): frames three deep, a tab control whose
-// pages hold records and frames, a few list views, grids and date pickers,
-// and a mix of kinds, captions, hidden records, fonts and colours like the
-// product's. The same count always gives the same shape.
+// pages hold records and frames, two hidden frames stacked over it, a few
+// list views, grids and date pickers, and a mix of kinds, Lithuanian
+// captions, hidden records, fonts and colours like the product's. The same
+// count always gives the same shape.
 DesignShape generateDesignShape(const std::string &name, int recordCount);
 
 // Every record of the shape, nested ones included.

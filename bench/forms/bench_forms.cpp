@@ -25,6 +25,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -55,22 +57,24 @@ std::optional<double> timeOpening(bench::FormOpening &side, qsizetype *widgets =
     return elapsed;
 }
 
+// The three openings of a round, in an order that turns each round, so that
+// none always follows another. The program's later opening uses the design
+// read by its last first opening.
 bool runRound(bench::ProgramOpening &program, bench::BareOpening &bare, Timings *timings, int round)
 {
-    std::optional<double> bareTime;
-    if (round % 2 == 0)
-        bareTime = timeOpening(bare);
-    program.forgetDesign();
-    const std::optional<double> first = timeOpening(program);
-    const std::optional<double> later = timeOpening(program);
-    if (round % 2 == 1)
-        bareTime = timeOpening(bare);
-    if (!first || !later || !bareTime)
-        return false;
-    if (timings) {
-        timings->firstOpening.add(*first);
-        timings->laterOpening.add(*later);
-        timings->bare.add(*bareTime);
+    enum Opening { Bare, First, Later };
+    Opening order[] = {Bare, First, Later};
+    std::rotate(std::begin(order), std::begin(order) + round % std::size(order), std::end(order));
+    for (const Opening opening : order) {
+        if (opening == First)
+            program.forgetDesign();
+        const std::optional<double> elapsed = timeOpening(opening == Bare ? static_cast<bench::FormOpening &>(bare)
+                                                                          : program);
+        if (!elapsed)
+            return false;
+        if (timings)
+            (opening == Bare ? timings->bare : opening == First ? timings->firstOpening : timings->laterOpening)
+                .add(*elapsed);
     }
     return true;
 }
