@@ -5,7 +5,8 @@
 #
 # Usage: bench/run.sh [build directory]            (build/ by default)
 # Rounds: STARTUP_ROUNDS (default 20), GETURL_ROUNDS (default 7),
-#         LOADURL_ROUNDS (default 5), ODBC_ROUNDS (default 20).
+#         LOADURL_ROUNDS (default 5), ODBC_ROUNDS (default 20),
+#         FORMS_ROUNDS (default 15).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,7 +15,7 @@ build=${1:-$root/build}
 if [[ ! -f $build/build.ninja ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DVERIFY_BUILD_BENCH=ON
 fi
-ninja -C "$build" bench_startup bench_geturl bench_loadurl bench_odbc
+ninja -C "$build" bench_startup bench_geturl bench_loadurl bench_odbc bench_forms
 
 export QT_QPA_PLATFORM=offscreen
 source "$root/scripts/browser-as-root.sh"
@@ -35,6 +36,8 @@ echo
 "$build/bench/bench_loadurl" "${LOADURL_ROUNDS:-5}" | tee -a "$log"
 echo
 "$build/bench/bench_odbc" "${ODBC_ROUNDS:-20}" | tee -a "$log"
+echo
+"$build/bench/bench_forms" "${FORMS_ROUNDS:-15}" | tee -a "$log"
 
 echo
 echo "summary:"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// One record of a generated screen, in the terms of the description format
+// (places in twips, colours as 0x00BBGGRR), but owing nothing to the reader:
+// the bare program is built from the same shape.
+struct ShapeRecord {
+    std::string kind; // Label, TextBox, ..., TabDlg.SSTab, MSComctlLib.ListView, ...
+    std::string name;
+    std::optional<int> index; // members of a control array
+    std::string caption;      // the kinds that show one
+    std::string text;         // TextBox, ComboBox
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;           // a Line runs from (left, top) to (left + width, top + height)
+    bool hidden = false;
+    int style = 0;            // ComboBox: 2 list only
+    bool multiLine = false;   // TextBox
+    int value = 0;            // CheckBox, OptionButton: 1 ticked or selected
+    std::optional<std::uint32_t> backColour;
+    std::optional<std::uint32_t> foreColour;
+    bool bold = false;        // the font MS Sans Serif 8.25 at weight 700, Baltic
+    std::string toolTip;
+    int tabPage = -1;         // a record on a tab control's page
+
+    std::vector<std::string> tabs;                     // tab control
+    std::vector<std::pair<std::string, int>> columns;  // list view: text and width in twips
+    int rows = 0;                                      // flex grid
+    int columnCount = 0;
+    std::string dateFormat;                            // date picker
+
+    std::vector<ShapeRecord> children; // Frame, tab control
+};
+
+struct DesignShape {
+    std::string name;
+    std::string caption;
+    int width = 0; // client size in twips
+    int height = 0;
+    std::vector<ShapeRecord> records;
+};
+
+// The records of the largest product screen.
+inline constexpr int kScreenRecords = 2000;
+
+// The shape of a large product screen of recordCount control records (every
+// record counts, nested ones too): frames three deep, a tab control whose
+// pages hold records and frames, two hidden frames stacked over it, a few
+// list views, grids and date pickers, and a mix of kinds, Lithuanian
+// captions, hidden records, fonts and colours like the product's. The same
+// count always gives the same shape.
+DesignShape generateDesignShape(const std::string &name, int recordCount);
+
+// Every record of the shape, nested ones included.
+int countRecords(const std::vector<ShapeRecord> &records);
+
+} // namespace bench

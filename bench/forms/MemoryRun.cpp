@@ -1,0 +1,93 @@
+#include "MemoryRun.h"
+
+#include "forms/BareOpening.h"
+#include "forms/DescriptionText.h"
+#include "forms/FirstPaint.h"
+#include "forms/ProgramOpening.h"
+#include "forms/ResidentMemory.h"
+
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cstdio>
+#include <memory>
+
+namespace bench {
+namespace {
+
+constexpr int kRunTimeoutMilliseconds = 120'000;
+constexpr char kDeltaKey[] = "resident-delta ";
+
+std::unique_ptr<FormOpening> makeSide(const QString &side, const DesignShape &shape)
+{
+    if (side == QLatin1StringView("program"))
+        return std::make_unique<ProgramOpening>(descriptionText(shape));
+    if (side == QLatin1StringView("bare"))
+        return std::make_unique<BareOpening>(shape);
+    return nullptr;
+}
+
+} // namespace
+
+int printOpeningMemory(const QString &side)
+{
+    // Both sides hold the shape; the program also holds its text, as it
+    // holds its designs as resources.
+    const DesignShape shape = generateDesignShape(kFormsEntryDesign, kScreenRecords);
+    const std::unique_ptr<FormOpening> opening = makeSide(side, shape);
+    if (!opening) {
+        std::fprintf(stderr, "bench_forms: no side named %s\n", qPrintable(side));
+        return 1;
+    }
+    if (!showFrame(*opening)) {
+        std::fprintf(stderr, "bench_forms: the %s frame was not painted\n", qPrintable(side));
+        return 1;
+    }
+    QCoreApplication::processEvents();
+    const std::optional<long> before = residentKibibytes();
+    QMdiSubWindow *window = opening->open();
+    if (!window || !waitForFirstPaint(*window)) {
+        std::fprintf(stderr, "bench_forms: the %s window did not open and paint\n", qPrintable(side));
+        return 1;
+    }
+    QCoreApplication::processEvents();
+    const std::optional<long> after = residentKibibytes();
+    if (!before || !after) {
+        std::fprintf(stderr, "bench_forms: cannot read /proc/self/status\n");
+        return 1;
+    }
+    std::printf("%s%ld\n", kDeltaKey, *after - *before);
+    return 0;
+}
+
+std::optional<double> runOpeningMemory(const QString &side)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), side});
+    if (!process.waitForFinished(kRunTimeoutMilliseconds)) {
+        process.kill();
+        process.waitForFinished();
+        std::fprintf(stderr, "bench_forms: the %s memory run did not end\n", qPrintable(side));
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        if (line.startsWith(kDeltaKey)) {
+            bool ok = false;
+            const double kibibytes = line.mid(qsizetype(sizeof kDeltaKey) - 1).trimmed().toDouble(&ok);
+            if (ok)
+                return kibibytes;
+        }
+    }
+    std::fprintf(stderr, "bench_forms: the %s memory run printed no delta\n", qPrintable(side));
+    return std::nullopt;
+}
+
+} // namespace bench

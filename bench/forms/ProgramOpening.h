@@ -1,0 +1,45 @@
+#pragma once
+
+#include "forms/FormOpening.h"
+
+#include "samples/DesignLibrary.h"
+
+#include <memory>
+#include <string>
+
+namespace shell {
+class FormMain;
+}
+
+namespace bench {
+
+// The program: its frame, given a library that holds the generated design
+// under the name that Forms entry 1 opens, opens it through formsCommand(1).
+class ProgramOpening : public FormOpening {
+public:
+    explicit ProgramOpening(const std::string &descriptionText);
+    ~ProgramOpening() override;
+
+    QMainWindow &frame() override;
+    QMdiArea &area() override;
+    QMdiSubWindow *open() override;
+
+    // The library's design is read on first use and kept; this makes a new
+    // library of the same text, so that the next opening reads it again.
+    void forgetDesign();
+
+    // Why the design cannot be read or built, or empty. (A failed opening
+    // would show a message box and wait for it.)
+    QString designFault() const;
+
+private:
+    samples::DesignLibrary::Source m_source;
+    samples::DesignLibrary m_library;
+    std::unique_ptr<shell::FormMain> m_frame;
+};
+
+// The design's name: Forms entry 1 opens it.
+inline constexpr char kFormsEntryDesign[] = "frmParametrai";
+inline constexpr int kFormsEntry = 1;
+
+} // namespace bench

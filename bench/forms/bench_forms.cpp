@@ -1,0 +1,161 @@
+// Opening a screen of 2,000 control records (the size of the largest product
+// screen) in the program against a bare program that makes the same widgets
+// directly, in the same run. The screen is generated: the program gets it as
+// a description in a design library and opens it through the Forms menu's
+// command; the bare program builds it in code into a plain MDI child. Both
+// are timed from the opening to the window painted, alternately in one
+// process; then each is run a few times as a fresh process that measures the
+// growth of its resident set over one opening.
+//
+// Usage: bench_forms [rounds]   (15 by default, after 2 warm-up rounds)
+//        bench_forms --memory program|bare   (one memory run, used by the above)
+
+#include "common/Console.h"
+#include "common/Samples.h"
+#include "common/Stopwatch.h"
+#include "forms/BareOpening.h"
+#include "forms/DescriptionText.h"
+#include "forms/FirstPaint.h"
+#include "forms/MemoryRun.h"
+#include "forms/ProgramOpening.h"
+
+#include "shell/Application.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+constexpr int kDefaultRounds = 15;
+constexpr int kWarmUpRounds = 2;
+constexpr int kMemoryRuns = 5;
+constexpr double kTimeGoalRatio = 1.3;
+constexpr double kMemoryGoalRatio = 1.2;
+
+struct Timings {
+    bench::Samples firstOpening; // the program, reading the design
+    bench::Samples laterOpening; // the program, the design already read
+    bench::Samples bare;
+};
+
+// Milliseconds from opening to painted; the window is closed again after.
+std::optional<double> timeOpening(bench::FormOpening &side, qsizetype *widgets = nullptr)
+{
+    const bench::Stopwatch stopwatch;
+    QMdiSubWindow *window = side.open();
+    if (!window || !bench::waitForFirstPaint(*window))
+        return std::nullopt;
+    const double elapsed = stopwatch.elapsedMilliseconds();
+    if (widgets)
+        *widgets = window->findChildren<QWidget *>().size();
+    side.close();
+    return elapsed;
+}
+
+// The three openings of a round, in an order that turns each round, so that
+// none always follows another. The program's later opening uses the design
+// read by its last first opening.
+bool runRound(bench::ProgramOpening &program, bench::BareOpening &bare, Timings *timings, int round)
+{
+    enum Opening { Bare, First, Later };
+    Opening order[] = {Bare, First, Later};
+    std::rotate(std::begin(order), std::begin(order) + round % std::size(order), std::end(order));
+    for (const Opening opening : order) {
+        if (opening == First)
+            program.forgetDesign();
+        const std::optional<double> elapsed = timeOpening(opening == Bare ? static_cast<bench::FormOpening &>(bare)
+                                                                          : program);
+        if (!elapsed)
+            return false;
+        if (timings)
+            (opening == Bare ? timings->bare : opening == First ? timings->firstOpening : timings->laterOpening)
+                .add(*elapsed);
+    }
+    return true;
+}
+
+QString mebibytes(double kibibytes)
+{
+    return QString::number(kibibytes / 1024.0, 'f', 1) + QStringLiteral(" MiB");
+}
+
+int measureMemory()
+{
+    bench::Samples program;
+    bench::Samples bare;
+    for (int run = 0; run < kMemoryRuns; ++run) {
+        const std::optional<double> programGrowth = bench::runOpeningMemory(QStringLiteral("program"));
+        const std::optional<double> bareGrowth = bench::runOpeningMemory(QStringLiteral("bare"));
+        if (!programGrowth || !bareGrowth)
+            return bench::reportBrokenRun("bench_forms", QStringLiteral("a memory run failed"));
+        program.add(*programGrowth);
+        bare.add(*bareGrowth);
+    }
+    bench::printLine(QStringLiteral("  resident set growth, minimum: program %1, bare %2")
+                         .arg(mebibytes(program.minimum()), mebibytes(bare.minimum())));
+    bench::printLine(QStringLiteral("forms memory of one opening (%1 runs each, median): program %2, bare %3, %4")
+                         .arg(kMemoryRuns)
+                         .arg(mebibytes(program.median()), mebibytes(bare.median()),
+                              bench::formatRatio(program.median(), bare.median(), kMemoryGoalRatio)));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    bench::useOffscreenPlatformByDefault();
+    shell::prepareApplication();
+    QApplication application(argc, argv);
+    shell::configureApplication(application);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == QLatin1StringView("--memory"))
+        return bench::printOpeningMemory(arguments.value(2));
+    const int rounds = bench::countArgument(arguments, 1, kDefaultRounds);
+
+    const bench::DesignShape shape = bench::generateDesignShape(bench::kFormsEntryDesign, bench::kScreenRecords);
+    bench::ProgramOpening program(bench::descriptionText(shape));
+    if (const QString fault = program.designFault(); !fault.isEmpty())
+        return bench::reportBrokenRun("bench_forms", QStringLiteral("the generated design: ") + fault);
+    bench::BareOpening bare(shape);
+    if (!bench::showFrame(program) || !bench::showFrame(bare))
+        return bench::reportBrokenRun("bench_forms", QStringLiteral("a frame was not painted"));
+    if (program.area().size() != bare.area().size())
+        return bench::reportBrokenRun("bench_forms", QStringLiteral("the two MDI areas differ in size"));
+
+    bench::printLine(QStringLiteral("forms: a screen of %1 control records, %2 rounds after %3 warm-up rounds, "
+                                    "alternating, QT_QPA_PLATFORM=offscreen")
+                         .arg(bench::countRecords(shape.records))
+                         .arg(rounds)
+                         .arg(kWarmUpRounds));
+    Timings timings;
+    for (int round = 0; round < kWarmUpRounds + rounds; ++round) {
+        if (!runRound(program, bare, round >= kWarmUpRounds ? &timings : nullptr, round))
+            return bench::reportBrokenRun("bench_forms", QStringLiteral("a window did not open and paint"));
+    }
+    qsizetype programWidgets = 0;
+    qsizetype bareWidgets = 0;
+    (void)timeOpening(program, &programWidgets);
+    (void)timeOpening(bare, &bareWidgets);
+
+    bench::printLine(QStringLiteral("  widgets in the window: program %1, bare %2").arg(programWidgets).arg(bareWidgets));
+    bench::printLine(QStringLiteral("  to window painted, minimum: program first %1, later %2, bare %3")
+                         .arg(bench::formatMilliseconds(timings.firstOpening.minimum()),
+                              bench::formatMilliseconds(timings.laterOpening.minimum()),
+                              bench::formatMilliseconds(timings.bare.minimum())));
+    const double bareMedian = timings.bare.median();
+    bench::printLine(QStringLiteral("forms first opening (reading included): program %1, bare %2, %3")
+                         .arg(bench::formatMilliseconds(timings.firstOpening.median()),
+                              bench::formatMilliseconds(bareMedian),
+                              bench::formatRatio(timings.firstOpening.median(), bareMedian, kTimeGoalRatio)));
+    bench::printLine(QStringLiteral("forms later openings: program %1, bare %2, %3")
+                         .arg(bench::formatMilliseconds(timings.laterOpening.median()),
+                              bench::formatMilliseconds(bareMedian),
+                              bench::formatRatio(timings.laterOpening.median(), bareMedian, kTimeGoalRatio)));
+    return measureMemory();
+}
