@@ -17,6 +17,8 @@ std::optional<LineError> readQuoted(std::string_view content, std::size_t &at, i
         const char c = content[at++];
         if (c == '"')
             return std::nullopt;
+        if (c == '\t')
+            return LineError{lineNumber, "a tab character inside quoted text; write \\t"};
         if (c != '\\') {
             out += c;
             continue;

@@ -4,6 +4,7 @@
 #include "DescriptionLines.h"
 #include "DescriptionValues.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <utility>
@@ -14,6 +15,47 @@ namespace {
 std::string quoted(std::string_view text)
 {
     return "'" + std::string(text) + "'";
+}
+
+// The number of the first line that holds a byte sequence that is not
+// UTF-8, or 0 when all of it is.
+int firstLineNotUtf8(std::string_view text)
+{
+    int line = 1;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        std::size_t length = 1;
+        std::uint32_t lowest = 0;
+        if (byte == '\n')
+            ++line;
+        if (byte >= 0xF0 && byte <= 0xF4) {
+            length = 4;
+            lowest = 0x10000;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            length = 3;
+            lowest = 0x800;
+        } else if (byte >= 0xC2 && byte <= 0xDF) {
+            length = 2;
+            lowest = 0x80;
+        } else if (byte >= 0x80) {
+            return line;
+        }
+        if (length > 1) {
+            if (at + length > text.size())
+                return line;
+            std::uint32_t code = byte & (0xFFu >> (length + 1));
+            for (std::size_t i = 1; i < length; ++i) {
+                const auto next = static_cast<unsigned char>(text[at + i]);
+                if ((next & 0xC0) != 0x80)
+                    return line;
+                code = (code << 6) | (next & 0x3Fu);
+            }
+            if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                return line;
+        }
+        at += length;
+    }
+    return 0;
 }
 
 bool showsCaption(std::string_view kind)
@@ -101,6 +143,8 @@ const std::map<std::string, SettingRule, std::less<>> &settingRules()
         {"font", {isVisual, [](ControlRecord &r, const Token &t, int) { fontOf(r).face = t.value; }}},
         {"points", {isVisual, [](ControlRecord &r, const Token &t, int line) {
              fontOf(r).points = readDecimal(t.value, line, t.key);
+             if (fontOf(r).points <= 0)
+                 fail(line, "a font needs a size of more than 0 points");
          }}},
         {"weight", {isVisual, [](ControlRecord &r, const Token &t, int line) {
              fontOf(r).weight = readChoice(t, line, {100, 200, 300, 400, 500, 600, 700, 800, 900});
@@ -245,6 +289,10 @@ void Reader::readHeaderLine(const DescriptionLine &line, FormDescription &descri
     if (!holdsLines && !line.children.empty())
         fail(line.children.front().number, quoted(keyword) + " holds no nested lines");
 
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        if (keyword != "caption" && !tokens[i].isWord())
+            fail(line.number, quoted(keyword) + " takes bare words and numbers");
+    }
     if (keyword == "role") {
         const std::string &role = tokens[1].value;
         if (role == "window")
@@ -261,8 +309,8 @@ void Reader::readHeaderLine(const DescriptionLine &line, FormDescription &descri
         description.clientWidth = readBoundedInteger(tokens[1].value, line.number, "width", 0, 1000000);
         description.clientHeight = readBoundedInteger(tokens[2].value, line.number, "height", 0, 1000000);
     } else if (keyword == "position") {
-        description.clientLeft = readInteger(tokens[1].value, line.number, "left");
-        description.clientTop = readInteger(tokens[2].value, line.number, "top");
+        description.clientPosition = Point{readInteger(tokens[1].value, line.number, "left"),
+                                           readInteger(tokens[2].value, line.number, "top")};
     } else if (keyword == "state") {
         if (tokens[1].value != "normal" && tokens[1].value != "maximized")
             fail(line.number, "state must be normal or maximized");
@@ -328,8 +376,12 @@ ControlRecord Reader::readControl(const DescriptionLine &line)
         record.caption = tokens[next++].value;
     }
     bool placed = false;
+    std::set<std::string, std::less<>> given;
     for (; next < tokens.size(); ++next) {
         const Token &token = tokens[next];
+        const std::string &key = token.key.empty() ? token.value : token.key;
+        if (!token.isText() && !given.insert(key).second)
+            fail(line.number, "setting " + quoted(key) + " is given twice");
         if (token.key == "at" || token.key == "line") {
             readPlace(record, token, line.number);
             placed = true;
@@ -339,6 +391,8 @@ ControlRecord Reader::readControl(const DescriptionLine &line)
     }
     if (!placed)
         fail(line.number, isLine(record.kind) ? "a Line needs line=X1,Y1,X2,Y2" : "the record needs at=");
+    if (record.fixedRows > record.rows || record.fixedColumns > record.columnCount)
+        fail(line.number, "a grid cannot have more fixed rows or columns than rows or columns");
     readNested(line, record);
     return record;
 }
@@ -388,7 +442,7 @@ void Reader::readNested(const DescriptionLine &line, ControlRecord &record)
             readTab(child, record);
         } else if (record.kind == "MSComctlLib.ListView") {
             // column "text" width=TWIPS [align=0|1|2]
-            if (first.value != "column" || child.tokens.size() < 2 || !child.tokens[1].isText())
+            if (first.value != "column" || !first.isWord() || child.tokens.size() < 2 || !child.tokens[1].isText())
                 fail(child.number, "a list view holds only lines: column \"text\" width=TWIPS [align=N]");
             ListColumn column;
             column.text = child.tokens[1].value;
@@ -411,7 +465,7 @@ void Reader::readNested(const DescriptionLine &line, ControlRecord &record)
             record.columns.push_back(std::move(column));
         } else if (record.kind == "MSComctlLib.ImageList") {
             // image WIDTHxHEIGHT [mask=COLOUR]
-            if (first.value != "image" || child.tokens.size() < 2 || !child.tokens[1].isWord())
+            if (first.value != "image" || !first.isWord() || child.tokens.size() < 2 || !child.tokens[1].isWord())
                 fail(child.number, "an image list holds only lines: image WIDTHxHEIGHT [mask=COLOUR]");
             ListImage image;
             const std::pair<int, int> size = readPixelSize(child.tokens[1].value, child.number);
@@ -440,7 +494,8 @@ void Reader::readTab(const DescriptionLine &line, ControlRecord &record)
 {
     // tab N "caption", the records of a tab control's page nested beneath
     const std::vector<Token> &tokens = line.tokens;
-    if (tokens.size() != 3 || tokens[0].value != "tab" || !tokens[0].isWord() || !tokens[2].isText())
+    if (tokens.size() != 3 || tokens[0].value != "tab" || !tokens[0].isWord() || !tokens[1].isWord()
+        || !tokens[2].isText())
         fail(line.number, "a " + record.kind + " holds only lines: tab N \"caption\"");
     const int page = readInteger(tokens[1].value, line.number, "tab");
     if (page != int(record.tabs.size()))
@@ -468,6 +523,14 @@ ReadResult readDescription(std::string_view text, std::string_view fileName,
 {
     ReadResult result;
     result.error.file = std::string(fileName);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    if (const int line = firstLineNotUtf8(text); line != 0) {
+        result.error.line = line;
+        result.error.reason = "the text is not UTF-8";
+        return result;
+    }
     std::vector<DescriptionLine> lines;
     if (const std::optional<LineError> error = splitLines(text, lines)) {
         result.error.line = error->line;

@@ -33,7 +33,12 @@ DesignLibrary::DesignLibrary(std::vector<Source> sources)
 {
     for (Source &source : sources) {
         const std::string name = QFileInfo(source.fileName).completeBaseName().toStdString();
-        m_entries.emplace(name, Entry{std::move(source), nullptr});
+        const QString fileName = source.fileName;
+        const auto [entry, isNew] = m_entries.emplace(name, Entry{std::move(source), nullptr});
+        if (!isNew && m_sourceFault.isEmpty()) {
+            m_sourceFault = QStringLiteral("Two files give the design '%1': %2 and %3.")
+                                .arg(toQString(name), entry->second.source.fileName, fileName);
+        }
     }
 }
 
@@ -120,6 +125,8 @@ platform::Status DesignLibrary::checkNesting(const FormDescription &design, std:
 
 platform::Status DesignLibrary::checkAll() const
 {
+    if (!m_sourceFault.isEmpty())
+        return platform::Failure{m_sourceFault};
     for (const auto &[name, entry] : m_entries) {
         platform::Result<const FormDescription *> design = find(name);
         if (!design)

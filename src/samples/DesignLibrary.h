@@ -54,6 +54,7 @@ private:
     platform::Status checkNesting(const FormDescription &design, std::vector<std::string> &path) const;
 
     std::map<std::string, Entry, std::less<>> m_entries;
+    QString m_sourceFault; // two files that give one name, found on construction
 };
 
 } // namespace samples

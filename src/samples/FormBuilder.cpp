@@ -25,6 +25,23 @@ QSize designSize(const FormDescription &description, double dpi)
             platform::twipsToPixels(description.clientHeight, dpi)};
 }
 
+// Where the Tab key stops for a control just made: the control itself, or
+// what it hands the focus to, or the parts of a component that take it (its
+// records, if it holds any, come later and add their own).
+void appendFocusTargets(QWidget &control, QList<QWidget *> &focusOrder)
+{
+    if (control.focusPolicy() & Qt::TabFocus) {
+        focusOrder.append(&control);
+    } else if (QWidget *proxy = control.focusProxy()) {
+        focusOrder.append(proxy);
+    } else {
+        for (QWidget *part : control.findChildren<QWidget *>()) {
+            if ((part->focusPolicy() & Qt::TabFocus) && !part->focusProxy())
+                focusOrder.append(part);
+        }
+    }
+}
+
 } // namespace
 
 struct FormBuilder::Context {
@@ -107,8 +124,7 @@ platform::Result<QObject *> FormBuilder::createControl(const ControlRecord &reco
         applyCommonSettings(record, *widget);
         if (!record.visible)
             widget->hide();
-        if (widget->focusPolicy() != Qt::NoFocus)
-            context.focusOrder.append(widget);
+        appendFocusTargets(*widget, context.focusOrder);
     }
     if (userControlRoot) {
         // Its content keeps the places of its own design; what lies beyond

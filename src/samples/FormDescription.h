@@ -25,6 +25,11 @@ struct Place {
     int height = 0;
 };
 
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
 // A line's end points in twips, relative to its container.
 struct LineEnds {
     int x1 = 0;
@@ -124,8 +129,7 @@ struct FormDescription {
     std::string caption;
     int clientWidth = 0;  // twips
     int clientHeight = 0; // twips
-    int clientLeft = 0;   // twips, sample windows only
-    int clientTop = 0;
+    std::optional<Point> clientPosition; // twips, inside the frame; sample windows only
     bool maximized = false;
     bool hasIcon = true;
     std::vector<MenuRecord> menus;

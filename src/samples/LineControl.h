@@ -14,14 +14,14 @@ class LineControl : public QWidget {
 public:
     LineControl(QPoint from, QPoint to, const QColor &colour, QWidget *parent);
 
-    QLine line() const { return m_line; } // in the container's coordinates
+    QLine line() const { return m_line.translated(pos()); } // in the container's coordinates
     QColor colour() const { return m_colour; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QLine m_line;
+    QLine m_line; // in its own coordinates, so that it moves with the widget
     QColor m_colour;
 };
 

@@ -3,6 +3,7 @@
 #include "FormBuilder.h"
 #include "FormWidget.h"
 #include "platform/ProgramIcon.h"
+#include "platform/Twips.h"
 
 #include <QLayout>
 #include <QMdiArea>
@@ -63,8 +64,14 @@ platform::Status WindowInstance::open(QMdiArea &area)
     if (m_subWindow && !m_subWindow->isVisible())
         m_subWindow->show();
     // The frame's metrics are known once the window is shown.
-    if (m_subWindow && !m_subWindow->isMaximized())
+    if (m_subWindow && !m_subWindow->isMaximized()) {
         fitClientArea(*m_subWindow, form.sizeHint());
+        if (description.clientPosition) {
+            const double dpi = platform::logicalDpiOf(m_subWindow);
+            m_subWindow->move(platform::twipsToPixels(description.clientPosition->x, dpi),
+                              platform::twipsToPixels(description.clientPosition->y, dpi));
+        }
+    }
     return {};
 }
 

@@ -34,7 +34,7 @@ private:
 
     QMenuBar &m_bar;
     QList<QAction *> m_frameMenus;
-    QPointer<samples::FormWidget> m_owner;
+    QPointer<QWidget> m_owner; // the FormWidget whose menus stand in the bar
     QList<QPointer<QAction>> m_childMenus;
 };
 

@@ -45,7 +45,9 @@ private Q_SLOTS:
         QCOMPARE(d.caption, std::string("Sąskaita \"faktūra\""));
         QCOMPARE(d.clientWidth, 13755);
         QCOMPARE(d.clientHeight, 9540);
-        QCOMPARE(d.clientLeft, -15);
+        QVERIFY(d.clientPosition.has_value());
+        QCOMPARE(d.clientPosition->x, -15);
+        QCOMPARE(d.clientPosition->y, 30);
         QVERIFY(d.maximized);
         QVERIFY(!d.hasIcon);
         QCOMPARE(d.menus.size(), std::size_t(1));
@@ -117,6 +119,23 @@ private Q_SLOTS:
         QCOMPARE(top[5].images[0].width, 21);
     }
 
+    void takesAByteOrderMarkAtTheStart()
+    {
+        const auto read = readDescription("\xEF\xBB\xBF" + window("  Label L \"Ą\" at=0,0,1,1\n"), "f.design", kUserControls);
+        QVERIFY2(read.description, read.error.message().c_str());
+        QCOMPARE(read.description->controls.front().caption, std::string("Ą"));
+    }
+
+    void rejectsTextThatIsNotUtf8()
+    {
+        for (const char *bytes : {"\xC4", "\xC0\xAF", "\xED\xA0\x80", "\xE2\x82"}) {
+            const auto read = readDescription(window(std::string("  Label L \"") + bytes + "\" at=0,0,1,1\n"), "f.design",
+                                              kUserControls);
+            QVERIFY(!read.description);
+            QCOMPARE(read.error.message(), std::string("f.design:5: the text is not UTF-8"));
+        }
+    }
+
     void rejectsMalformedFiles_data()
     {
         QTest::addColumn<QString>("text");
@@ -172,6 +191,19 @@ private Q_SLOTS:
         QTest::newRow("repeated modifier")
             << QStringLiteral("form f\nrole window\nsize 1 1\nmenus\n  Menu m \"a\" shortcut=Ctrl+Ctrl+A\n") << 5
             << "malformed shortcut";
+        QTest::newRow("setting given twice") << w("  Label L \"a\" at=0,0,1,1 at=2,2,1,1\n") << 5 << "setting 'at' is given twice";
+        QTest::newRow("flag given twice") << w("  Label L \"a\" at=0,0,1,1 hidden hidden\n") << 5 << "'hidden' is given twice";
+        QTest::newRow("font of no size") << w("  Label L \"a\" at=0,0,1,1 points=0\n") << 5 << "more than 0 points";
+        QTest::newRow("more fixed rows than rows")
+            << w("  MSHierarchicalFlexGridLib.MSHFlexGrid G at=0,0,9,9 rows=1 fixedrows=5\n") << 5 << "more fixed rows";
+        QTest::newRow("tab inside quoted text") << w("  Label L \"a\tb\" at=0,0,1,1\n") << 5 << "tab character inside quoted text";
+        QTest::newRow("quoted tab number") << w("  TabDlg.SSTab T at=0,0,9,9\n    tab \"0\" \"a\"\n") << 6 << "holds only lines: tab N";
+        QTest::newRow("quoted column keyword")
+            << w("  MSComctlLib.ListView V at=0,0,9,9\n    \"column\" \"x\" width=1\n") << 6 << "holds only lines: column";
+        QTest::newRow("image as a setting")
+            << w("  MSComctlLib.ImageList I at=0,0\n    k=image 2x2\n") << 6 << "holds only lines: image";
+        QTest::newRow("quoted role") << QStringLiteral("form f\nrole \"window\"\nsize 1 1\n") << 2 << "takes bare words";
+        QTest::newRow("size as settings") << QStringLiteral("form f\nrole window\nsize w=1 h=1\n") << 3 << "takes bare words";
         QTest::newRow("no form line") << QStringLiteral("role window\n") << 1 << "must begin with 'form NAME'";
         QTest::newRow("no size") << QStringLiteral("form f\nrole window\n") << 1 << "has no 'size' line";
         QTest::newRow("heading twice") << QStringLiteral("form f\nrole window\nrole window\nsize 1 1\n") << 3

@@ -53,6 +53,7 @@ private Q_SLOTS:
         QTest::newRow("a window placed as a user control") << "'frmA' places 'frmB', which is not a user control" << 1;
         QTest::newRow("a user control that nests itself") << "The user control 'ctrA' nests itself." << 2;
         QTest::newRow("a file named otherwise") << "the design is named 'frmKitas' but its file 'frmA'" << 3;
+        QTest::newRow("two files of one name") << "Two files give the design 'frmA': screens/frmA.design and controls/frmA.design." << 4;
     }
 
     void brokenSetsOfDesignsAreFound()
@@ -68,6 +69,8 @@ private Q_SLOTS:
                                      {"ctrA.design", "form ctrA\nrole usercontrol\nsize 10 10\ncontrols\n  Frame F \"\" at=0,0,5,5\n    ctrB B at=0,0,1,1\n"},
                                      {"ctrB.design", "form ctrB\nrole usercontrol\nsize 10 10\ncontrols\n  ctrA A at=0,0,1,1\n"}}));
             all.push_back(libraryOf({{"frmA.design", "form frmKitas\nrole window\nsize 10 10\n"}}));
+            all.push_back(libraryOf({{"screens/frmA.design", "form frmA\nrole window\nsize 10 10\n"},
+                                     {"controls/frmA.design", "form frmA\nrole window\nsize 10 10\n"}}));
             return all;
         }();
         const platform::Status checked = sets.at(std::size_t(set)).checkAll();

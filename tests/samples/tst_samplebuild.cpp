@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -117,6 +118,7 @@ private Q_SLOTS:
         row("Label2", -1, "QLabel", 0);    // on a tab that is not current
         row("Text3", -1, "QLineEdit", 1);  // on the current tab
         row("CtrBandymas1", 0, "samples::FormWidget", 1);
+        row("Line2", -1, "samples::LineControl", 1);
         row("Check3", -1, "QCheckBox", 0);
         row("FrameHidden", -1, "QGroupBox", 0);
         row("CtrBandymas1", 1, "samples::FormWidget", 0); // in a hidden frame
@@ -167,6 +169,44 @@ private Q_SLOTS:
         auto *line = control<samples::LineControl>(m_form.get(), "Line1");
         QCOMPARE(line->line(), QLine(8, 207, 200, 207));
         QCOMPARE(line->colour(), QColor(0, 0, 255));
+    }
+
+    void aLineOnATabIsDrawnWhereItsDesignPutsIt()
+    {
+        auto *tabs = control<platform::TabControl>(m_form.get(), "SsTab1");
+        auto *line = control<samples::LineControl>(m_form.get(), "Line2");
+        QCOMPARE(line->parentWidget(), tabs->page(1));
+        QCOMPARE(line->line().translated(tabs->pageOffset()), QLine(16, 160, 120, 160));
+        const QImage drawn = line->grab().toImage();
+        int red = 0;
+        for (int x = 0; x < drawn.width(); ++x)
+            red += drawn.pixelColor(x, 0) == QColor(255, 0, 0) ? 1 : 0;
+        QCOMPARE(red, 105);
+    }
+
+    void tabOrderFollowsTheDesignThroughComponents()
+    {
+        // Components hand the focus to their parts; the Tab key still goes
+        // through them in design order.
+        QWidget *f = m_form.get();
+        const QList<QWidget *> expected{
+            control<platform::ListView>(f, "ListView1")->itemView(),
+            control<platform::ListView>(f, "ListView2")->itemView(),
+            control<QWidget>(f, "TreeView1"),
+            control<QWidget>(f, "TabStrip1")->focusProxy(),
+            control<QWidget>(f, "Grid1"),
+            control<QWidget>(f, "DataGrid1")->focusProxy(),
+            control<QWidget>(f, "DTPicker1"),
+            control<QWidget>(f, "UpDown1")->findChildren<QWidget *>().front(),
+            control<QWidget>(f, "RichText1"),
+        };
+        QList<QWidget *> reached;
+        QWidget *step = expected.front();
+        for (int i = 0; i < 10000 && reached.size() < expected.size(); ++i, step = step->nextInFocusChain()) {
+            if (expected.contains(step) && !reached.contains(step))
+                reached.append(step);
+        }
+        QCOMPARE(reached, expected);
     }
 
     void aUserControlIsBuiltInsideItsInstanceAndCutToItsSize()

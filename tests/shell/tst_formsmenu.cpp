@@ -144,6 +144,7 @@ private Q_SLOTS:
         QVERIFY(normal);
         QVERIFY(!normal->isMaximized());
         QCOMPARE(normal->widget()->size(), QSize(400, 267));
+        QCOMPARE(normal->pos(), QPoint(20, 30)); // its designed place
         QVERIFY(!normal->windowIcon().isNull());
 
         formsEntry(*m_frame, 0)->trigger();
