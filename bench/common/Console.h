@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,9 @@ int reportBrokenRun(const char *benchmark, const QString &reason);
 
 // Benchmarks draw on the offscreen platform unless the caller chose another.
 void useOffscreenPlatformByDefault();
+
+// This process's environment, with the offscreen platform for a child.
+QProcessEnvironment offscreenEnvironment();
 
 // The positive count given as the argument at the index, or the fallback.
 int countArgument(const QStringList &arguments, qsizetype index, int fallback);

@@ -1,5 +1,6 @@
 #include "MemoryRun.h"
 
+#include "common/Console.h"
 #include "forms/BareOpening.h"
 #include "forms/DescriptionText.h"
 #include "forms/FirstPaint.h"
@@ -65,9 +66,7 @@ int printOpeningMemory(const QString &side)
 std::optional<double> runOpeningMemory(const QString &side)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(bench::offscreenEnvironment());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), side});
     if (!process.waitForFinished(kRunTimeoutMilliseconds)) {

@@ -31,9 +31,7 @@ struct Openings {
 QString runOnce(const QString &program, Openings *openings)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(bench::offscreenEnvironment());
     process.start(program, {});
     if (!process.waitForFinished(kRunTimeoutMs)) {
         process.kill();

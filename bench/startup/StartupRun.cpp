@@ -1,5 +1,6 @@
 #include "StartupRun.h"
 
+#include "common/Console.h"
 #include "common/Stopwatch.h"
 
 #include <QProcess>
@@ -9,13 +10,6 @@ namespace bench {
 namespace {
 
 constexpr int kRunTimeoutMilliseconds = 60'000;
-
-QProcessEnvironment offscreenEnvironment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    return environment;
-}
 
 // The moment the program printed as "shown <nanoseconds>", or -1.
 std::int64_t shownMoment(const QByteArray &output)
@@ -35,7 +29,7 @@ std::int64_t shownMoment(const QByteArray &output)
 
 StartupRun runStartup(const QString &program)
 {
-    static const QProcessEnvironment environment = offscreenEnvironment();
+    static const QProcessEnvironment environment = bench::offscreenEnvironment();
 
     QProcess process;
     process.setProcessEnvironment(environment);
