@@ -61,13 +61,13 @@ QFont designFont(const FontSetting &setting)
     return font;
 }
 
-Qt::Alignment columnAlignment(int alignment)
+} // namespace
+
+Qt::Alignment horizontalAlignment(int alignment)
 {
     static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     return kAlignments[alignment];
 }
-
-} // namespace
 
 void applyCommonSettings(const ControlRecord &record, QWidget &control)
 {
@@ -101,7 +101,7 @@ void applyComponentSettings(const ControlRecord &record, QObject &component, dou
         list->setView(platform::ListView::View(record.view));
         for (const ListColumn &column : record.columns) {
             list->addColumn(toQString(column.text), platform::twipsToPixels(column.width, dpi),
-                            columnAlignment(column.alignment));
+                            horizontalAlignment(column.alignment));
         }
     } else if (auto *images = qobject_cast<platform::ImageList *>(&component)) {
         for (const ListImage &image : record.images) {

@@ -2,6 +2,8 @@
 
 #include "FormDescription.h"
 
+#include <Qt>
+
 class QObject;
 class QWidget;
 
@@ -16,6 +18,9 @@ void applyCommonSettings(const ControlRecord &record, QWidget &control);
 // desktop's sans serif where that face is missing), which the designs'
 // places and sizes were made for.
 void applyDesignDefaultFont(QWidget &root);
+
+// A design's horizontal alignment: 0 left, 1 right, 2 centred.
+Qt::Alignment horizontalAlignment(int alignment);
 
 // A component's design settings (tabs, columns, grid size, caption, ...),
 // given through the component's own interface.

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <set>
 
 namespace samples {
 namespace {
@@ -34,6 +33,7 @@ DesignLibrary::DesignLibrary(std::vector<Source> sources)
     for (Source &source : sources) {
         const std::string name = QFileInfo(source.fileName).completeBaseName().toStdString();
         const QString fileName = source.fileName;
+        m_names.insert(name);
         const auto [entry, isNew] = m_entries.emplace(name, Entry{std::move(source), nullptr});
         if (!isNew && m_sourceFault.isEmpty()) {
             m_sourceFault = QStringLiteral("Two files give the design '%1': %2 and %3.")
@@ -77,12 +77,9 @@ platform::Result<const FormDescription *> DesignLibrary::find(std::string_view n
         return platform::Failure{QStringLiteral("There is no design named '%1'.").arg(toQString(name))};
     const Entry &entry = found->second;
     if (!entry.description) {
-        std::set<std::string, std::less<>> designNames;
-        for (const auto &[other, unused] : m_entries)
-            designNames.insert(other);
         const QByteArray &text = entry.source.text;
         ReadResult read = readDescription(std::string_view(text.constData(), std::size_t(text.size())),
-                                          QFileInfo(entry.source.fileName).fileName().toStdString(), designNames);
+                                          QFileInfo(entry.source.fileName).fileName().toStdString(), m_names);
         if (!read.description)
             return platform::Failure{QString::fromStdString(read.error.message())};
         if (read.description->name != found->first) {

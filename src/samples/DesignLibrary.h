@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,7 @@ private:
     platform::Status checkNesting(const FormDescription &design, std::vector<std::string> &path) const;
 
     std::map<std::string, Entry, std::less<>> m_entries;
+    std::set<std::string, std::less<>> m_names; // what a record may place as a user control
     QString m_sourceFault; // two files that give one name, found on construction
 };
 

@@ -55,6 +55,12 @@ FormBuilder::FormBuilder(const platform::ComponentRegistry &registry, const Desi
 {
 }
 
+bool FormBuilder::isComponent(const std::string &kind) const
+{
+    // Tests may register classes of their own beside the standard ones.
+    return isComponentClass(kind) || m_registry.contains(toQString(kind));
+}
+
 platform::Result<const FormDescription *> FormBuilder::userControl(const std::string &kind) const
 {
     if (!m_library)
@@ -71,7 +77,7 @@ platform::Status FormBuilder::checkKinds(const std::vector<ControlRecord> &recor
     for (const ControlRecord &record : records) {
         if (isIntrinsicKind(record.kind)) {
             // provided by the window system
-        } else if (m_registry.contains(toQString(record.kind)) || isComponentClass(record.kind)) {
+        } else if (isComponent(record.kind)) {
             if (platform::Status available = m_registry.check(toQString(record.kind)); !available)
                 return available;
         } else {
@@ -97,7 +103,8 @@ platform::Result<QObject *> FormBuilder::createControl(const ControlRecord &reco
 {
     QObject *control = createIntrinsicControl(record, &container, context.dpi);
     FormWidget *userControlRoot = nullptr;
-    if (!control && (m_registry.contains(toQString(record.kind)) || isComponentClass(record.kind))) {
+    const FormDescription *userControlDesign = nullptr;
+    if (!control && isComponent(record.kind)) {
         platform::Result<QObject *> component = m_registry.create(toQString(record.kind), &container);
         if (!component)
             return component;
@@ -107,7 +114,8 @@ platform::Result<QObject *> FormBuilder::createControl(const ControlRecord &reco
         platform::Result<const FormDescription *> design = userControl(record.kind);
         if (!design)
             return platform::Failure{design.description()};
-        userControlRoot = new FormWidget(toQString(design.value()->name), designSize(*design.value(), context.dpi),
+        userControlDesign = design.value();
+        userControlRoot = new FormWidget(toQString(userControlDesign->name), designSize(*userControlDesign, context.dpi),
                                          &container);
         control = userControlRoot;
     }
@@ -129,8 +137,7 @@ platform::Result<QObject *> FormBuilder::createControl(const ControlRecord &reco
     if (userControlRoot) {
         // Its content keeps the places of its own design; what lies beyond
         // the instance's size is cut off.
-        const FormDescription &design = *userControl(record.kind).value();
-        if (platform::Status inner = buildRecords(design.controls, *userControlRoot, context); !inner)
+        if (platform::Status inner = buildRecords(userControlDesign->controls, *userControlRoot, context); !inner)
             return platform::Failure{inner.description()};
     }
     return control;

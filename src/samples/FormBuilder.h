@@ -40,6 +40,7 @@ private:
     struct Context;
 
     platform::Status checkKinds(const std::vector<ControlRecord> &records, std::vector<std::string> &nesting) const;
+    bool isComponent(const std::string &kind) const;
     platform::Result<const FormDescription *> userControl(const std::string &kind) const;
     platform::Status buildRecords(const std::vector<ControlRecord> &records, QWidget &container,
                                   Context &context) const;

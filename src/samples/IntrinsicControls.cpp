@@ -1,5 +1,6 @@
 #include "IntrinsicControls.h"
 
+#include "ControlSettings.h"
 #include "DesignText.h"
 #include "LineControl.h"
 #include "platform/DesignColour.h"
@@ -49,8 +50,7 @@ QObject *createLabel(const ControlRecord &record, QWidget *container, double)
     label->setTextFormat(Qt::PlainText);
     label->setText(toQString(record.caption));
     label->setWordWrap(true);
-    static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    label->setAlignment(kAlignments[record.alignment] | Qt::AlignTop);
+    label->setAlignment(horizontalAlignment(record.alignment) | Qt::AlignTop);
     if (record.borderStyle == 1)
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     return label;

@@ -25,17 +25,19 @@ void describe(QAction &action, const MenuRecord &record)
 
 QAction *buildEntry(const MenuRecord &record, QWidget &owner, QMenu *parentMenu)
 {
+    // What a menu holds belongs to it; the menu bar's entries to the window.
+    QWidget *parent = parentMenu ? static_cast<QWidget *>(parentMenu) : &owner;
     QAction *action = nullptr;
     if (!record.children.empty()) {
-        auto *menu = new QMenu(toQString(record.caption), parentMenu ? static_cast<QWidget *>(parentMenu) : &owner);
+        auto *menu = new QMenu(toQString(record.caption), parent);
         for (const MenuRecord &child : record.children)
             menu->addAction(buildEntry(child, owner, menu));
         action = menu->menuAction();
     } else if (record.isSeparator()) {
-        action = new QAction(parentMenu ? static_cast<QObject *>(parentMenu) : &owner);
+        action = new QAction(parent);
         action->setSeparator(true);
     } else {
-        action = new QAction(toQString(record.caption), parentMenu ? static_cast<QObject *>(parentMenu) : &owner);
+        action = new QAction(toQString(record.caption), parent);
     }
     describe(*action, record);
     return action;
