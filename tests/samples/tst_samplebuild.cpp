@@ -10,6 +10,7 @@
 #include "platform/components/ListView.h"
 #include "platform/components/TabControl.h"
 #include "platform/components/TabStrip.h"
+#include "samples/ControlKinds.h"
 #include "samples/DesignLibrary.h"
 #include "samples/FormBuilder.h"
 #include "samples/FormWidget.h"
@@ -82,6 +83,17 @@ private Q_SLOTS:
     {
         QVERIFY2(fixtures().checkAll(), qPrintable(fixtures().checkAll().description()));
         m_form = buildFixture(m_registry);
+    }
+
+    void theReadersVocabularyIsTheRegistrysClasses()
+    {
+        // The reader knows the component classes without the platform layer;
+        // the two lists must not drift apart.
+        QStringList known;
+        for (std::string_view kind : samples::componentClasses())
+            known.append(QString::fromLatin1(kind.data(), qsizetype(kind.size())));
+        known.sort();
+        QCOMPARE(known, platform::ComponentRegistry::standard().availableClasses());
     }
 
     void everyRecordIsBuiltWithItsKindAndVisibility_data()
