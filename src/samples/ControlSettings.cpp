@@ -29,6 +29,13 @@ QStringList tabCaptions(const ControlRecord &record)
     return captions;
 }
 
+void setBackColour(QPalette &palette, DesignColourValue colour)
+{
+    const QColor back = platform::resolveDesignColour(colour, palette);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, back);
+}
+
 void applyColours(const ControlRecord &record, QWidget &control)
 {
     // A standard command button keeps the button face; a graphical one takes its colours.
@@ -38,9 +45,7 @@ void applyColours(const ControlRecord &record, QWidget &control)
         return;
     QPalette palette = control.palette();
     if (setsBack) {
-        const QColor back = platform::resolveDesignColour(*record.backColour, palette);
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, back);
+        setBackColour(palette, *record.backColour);
         control.setAutoFillBackground(true);
     }
     if (record.foreColour) {
@@ -85,6 +90,14 @@ void applyDesignDefaultFont(QWidget &root)
     QFont font = designFont(FontSetting{});
     font.setStyleHint(QFont::SansSerif);
     root.setFont(font);
+}
+
+void applyDesignBackColour(DesignColourValue colour, QWidget &root)
+{
+    QPalette palette = root.palette();
+    setBackColour(palette, colour);
+    root.setPalette(palette);
+    root.setAutoFillBackground(true);
 }
 
 void applyComponentSettings(const ControlRecord &record, QObject &component, double dpi)

@@ -19,6 +19,9 @@ void applyCommonSettings(const ControlRecord &record, QWidget &control);
 // places and sizes were made for.
 void applyDesignDefaultFont(QWidget &root);
 
+// The back colour of a design's client area.
+void applyDesignBackColour(DesignColourValue colour, QWidget &root);
+
 // A design's horizontal alignment: 0 left, 1 right, 2 centred.
 Qt::Alignment horizontalAlignment(int alignment);
 

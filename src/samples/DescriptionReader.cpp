@@ -277,7 +277,7 @@ void Reader::readHeaderLine(const DescriptionLine &line, FormDescription &descri
     const std::string &keyword = tokens.front().value;
     static const std::map<std::string, std::size_t, std::less<>> arity{
         {"role", 2}, {"caption", 2}, {"size", 3}, {"position", 3}, {"state", 2},
-        {"icon", 2}, {"menus", 1}, {"controls", 1}};
+        {"icon", 2}, {"back", 2}, {"menus", 1}, {"controls", 1}};
     const auto expected = arity.find(keyword);
     if (expected == arity.end())
         fail(line.number, "unknown heading " + quoted(keyword) + "; records go under 'controls'");
@@ -319,6 +319,8 @@ void Reader::readHeaderLine(const DescriptionLine &line, FormDescription &descri
         if (tokens[1].value != "program" && tokens[1].value != "none")
             fail(line.number, "icon must be program or none");
         description.hasIcon = tokens[1].value == "program";
+    } else if (keyword == "back") {
+        description.backColour = readColour(tokens[1].value, line.number, "back");
     } else if (keyword == "menus") {
         for (const DescriptionLine &menu : line.children)
             description.menus.push_back(readMenu(menu));

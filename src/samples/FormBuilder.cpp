@@ -183,6 +183,8 @@ platform::Result<std::unique_ptr<FormWidget>> FormBuilder::build(const FormDescr
     root->setWindowTitle(toQString(description.caption));
     if (description.role == DesignRole::SampleWindow)
         applyDesignDefaultFont(*root);
+    if (description.backColour)
+        applyDesignBackColour(*description.backColour, *root);
 
     // Depth first, in design order, each record before its children.
     if (platform::Status built = buildRecords(description.controls, *root, context); !built)

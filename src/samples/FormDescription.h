@@ -132,6 +132,7 @@ struct FormDescription {
     std::optional<Point> clientPosition; // twips, inside the frame; sample windows only
     bool maximized = false;
     bool hasIcon = true;
+    std::optional<DesignColourValue> backColour; // the client area's; the palette's own without it
     std::vector<MenuRecord> menus;
     std::vector<ControlRecord> controls; // in design order, which is also the tab order
 };
