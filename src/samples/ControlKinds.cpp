@@ -73,6 +73,11 @@ bool hasTabs(std::string_view kind)
     return isTabControl(kind) || kind == "MSComctlLib.TabStrip";
 }
 
+bool isWindowless(std::string_view kind)
+{
+    return kind == "Label" || kind == "Line";
+}
+
 bool isLine(std::string_view kind)
 {
     return kind == "Line";

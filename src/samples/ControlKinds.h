@@ -21,6 +21,9 @@ bool isTabControl(std::string_view kind);
 bool hasTabs(std::string_view kind);
 // A Line is placed by its two end points.
 bool isLine(std::string_view kind);
+// Labels and lines have no window of their own: they are drawn on their
+// container, under the controls that have one.
+bool isWindowless(std::string_view kind);
 // A Timer and the components invisible at run time have only a left and a top.
 bool isPlacedByCornerOnly(std::string_view kind);
 

@@ -12,6 +12,7 @@
 #include "platform/DesignColour.h"
 #include "platform/Twips.h"
 
+#include <QFont>
 #include <QPushButton>
 #include <QWidget>
 
@@ -56,8 +57,22 @@ void applyColours(const ControlRecord &record, QWidget &control)
     control.setPalette(palette);
 }
 
+// The designs name the Windows desktop's faces. Where MS Sans Serif is
+// missing, a face of Arial's widths stands in (it is about as wide), so that
+// captions fit the places they were made for; Arial itself has its stand-in
+// in the desktop's font configuration.
+void substituteWindowsFaces()
+{
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(u"MS Sans Serif"_qs, {u"Liberation Sans"_qs, u"Arimo"_qs, u"Nimbus Sans"_qs});
+        return true;
+    }();
+    Q_UNUSED(substituted);
+}
+
 QFont designFont(const FontSetting &setting)
 {
+    substituteWindowsFaces();
     QFont font(toQString(setting.face));
     font.setPointSizeF(setting.points);
     font.setWeight(QFont::Weight(setting.weight));

@@ -147,6 +147,7 @@ platform::Status FormBuilder::buildRecords(const std::vector<ControlRecord> &rec
                                            Context &context) const
 {
     auto *tabControl = qobject_cast<platform::TabControl *>(&container);
+    std::vector<QWidget *> drawnOnContainer;
     for (const ControlRecord &record : records) {
         QWidget *parent = &container;
         if (tabControl && record.tabPage) {
@@ -161,6 +162,8 @@ platform::Status FormBuilder::buildRecords(const std::vector<ControlRecord> &rec
         auto *widget = qobject_cast<QWidget *>(control.value());
         if (widget && parent != &container)
             widget->move(widget->pos() - tabControl->pageOffset()); // placed relative to the tab control
+        if (widget && isWindowless(record.kind))
+            drawnOnContainer.push_back(widget);
         if (record.children.empty())
             continue;
         if (!widget)
@@ -168,6 +171,11 @@ platform::Status FormBuilder::buildRecords(const std::vector<ControlRecord> &rec
         if (platform::Status children = buildRecords(record.children, *widget, context); !children)
             return children;
     }
+    // Labels and lines are drawn on their container's surface, under every
+    // control that has a window of its own; among themselves they keep the
+    // design's order.
+    for (auto it = drawnOnContainer.rbegin(); it != drawnOnContainer.rend(); ++it)
+        (*it)->lower();
     return {};
 }
 

@@ -1,0 +1,135 @@
+// Renders the program's sample windows and product user controls to PNG
+// files, for the documentation's gallery:
+//
+//   render_samples OUTPUT_DIRECTORY
+//
+// A sample window is opened as a user opens it, from the Forms menu of a
+// frame of a usual workstation screen (1280 × 1024), and the whole frame is
+// pictured. A user control is built alone at its designed size in the
+// sample windows' font. The browser samples are left out: what they show
+// is a page from the internet.
+//
+// Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
+// Exits with 1 when a window fails to open or a picture cannot be written.
+
+#include "samples/ControlSettings.h"
+#include "samples/DesignLibrary.h"
+#include "samples/FormBuilder.h"
+#include "samples/FormWidget.h"
+#include "shell/Application.h"
+#include "shell/FormMain.h"
+#include "shell/MenuArrays.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr QSize kFrameSize{1280, 1024};
+// The product screens' entries of the Forms menu; the browser samples follow.
+constexpr int kProductScreenEntries = 6;
+
+// Lets the event loop lay out and paint what was just shown.
+void settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool save(const QPixmap &picture, const QDir &directory, const QString &name)
+{
+    const QString path = directory.filePath(name + u".png");
+    if (!picture.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// A failed opening shows a message box; it is answered and its text kept,
+// so that the run goes on and reports it.
+QString openFromFormsMenu(shell::FormMain &frame, int index)
+{
+    QString failure;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, &frame, [&failure] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            failure = box->text();
+            box->accept();
+        }
+    });
+    answerer.start(50);
+    frame.formsCommand(index);
+    return failure;
+}
+
+bool renderWindow(int index, const QDir &directory)
+{
+    const QString name = QString::fromLatin1(shell::sampleWindowOfFormsEntry(index));
+    auto *frame = new shell::FormMain; // deletes itself when closed
+    frame->resize(kFrameSize);
+    frame->show();
+    settle();
+    const QString failure = openFromFormsMenu(*frame, index);
+    settle();
+    const bool saved = failure.isEmpty() && save(frame->grab(), directory, name);
+    if (!failure.isEmpty())
+        std::fprintf(stderr, "%s does not open: %s\n", qPrintable(name), qPrintable(failure));
+    frame->close();
+    return saved;
+}
+
+bool renderUserControl(const samples::FormDescription &design, const QDir &directory)
+{
+    const platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
+    const samples::FormBuilder builder(registry, &samples::DesignLibrary::embedded());
+    auto built = builder.build(design);
+    if (!built) {
+        std::fprintf(stderr, "%s does not build: %s\n", design.name.c_str(), qPrintable(built.description()));
+        return false;
+    }
+    samples::FormWidget &control = *built.value();
+    samples::applyDesignDefaultFont(control);
+    control.show();
+    settle();
+    return save(control.grab(), directory, QString::fromStdString(design.name));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    shell::prepareApplication();
+    QApplication application(argc, argv);
+    shell::configureApplication(application);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: render_samples OUTPUT_DIRECTORY\n");
+        return 2;
+    }
+    QDir directory(QString::fromLocal8Bit(argv[1]));
+    if (!directory.mkpath(u"."_qs)) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    const samples::DesignLibrary &library = samples::DesignLibrary::embedded();
+    bool allRendered = true;
+    for (int index = 0; index < kProductScreenEntries; ++index) {
+        if (library.contains(shell::sampleWindowOfFormsEntry(index)))
+            allRendered = renderWindow(index, directory) && allRendered;
+    }
+    for (const QString &name : library.names()) {
+        const auto design = library.find(name.toStdString());
+        if (design && design.value()->role == samples::DesignRole::UserControl && name != u"WebBrowser")
+            allRendered = renderUserControl(*design.value(), directory) && allRendered;
+    }
+    return allRendered ? 0 : 1;
+}
