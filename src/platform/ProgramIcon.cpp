@@ -1,6 +1,7 @@
 #include "ProgramIcon.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,6 +41,16 @@ QImage programIconImage()
 QIcon programIcon()
 {
     static const QIcon icon(QPixmap::fromImage(programIconImage()));
+    return icon;
+}
+
+QIcon blankIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        return QIcon(blank);
+    }();
     return icon;
 }
 

@@ -98,6 +98,21 @@ platform::Status FormBuilder::checkKinds(const std::vector<ControlRecord> &recor
     return {};
 }
 
+namespace {
+
+// A control without a font of its own takes its design's font, not its
+// container's: Qt would pass a frame's font on to everything inside it.
+void keepDesignFont(QWidget &control, QWidget &container)
+{
+    QWidget *root = &container;
+    while (root && !qobject_cast<FormWidget *>(root))
+        root = root->parentWidget();
+    if (root && root != &container && container.font() != root->font())
+        control.setFont(root->font());
+}
+
+} // namespace
+
 platform::Result<QObject *> FormBuilder::createControl(const ControlRecord &record, QWidget &container,
                                                        Context &context) const
 {
@@ -130,6 +145,8 @@ platform::Result<QObject *> FormBuilder::createControl(const ControlRecord &reco
                                                            context.dpi));
         }
         applyCommonSettings(record, *widget);
+        if (!record.font)
+            keepDesignFont(*widget, container);
         if (!record.visible)
             widget->hide();
         appendFocusTargets(*widget, context.focusOrder);

@@ -52,7 +52,7 @@ platform::Status WindowInstance::open(QMdiArea &area)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(built.value()->objectName());
     window->setWindowTitle(built.value()->windowTitle());
-    window->setWindowIcon(description.hasIcon ? platform::programIcon() : QIcon());
+    window->setWindowIcon(description.hasIcon ? platform::programIcon() : platform::blankIcon());
     FormWidget &form = *built.value();
     window->setWidget(built.takeValue().release());
     window->resize(window->sizeHint());

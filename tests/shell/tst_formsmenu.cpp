@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -101,9 +102,11 @@ public:
     static void initMain() { shell::prepareApplication(); }
 
 private:
-    void makeFrame(platform::ComponentRegistry registry = platform::ComponentRegistry::standard())
+    // The fixtures stand in for the program's designs unless a library is given.
+    void makeFrame(platform::ComponentRegistry registry = platform::ComponentRegistry::standard(),
+                   const samples::DesignLibrary *library = &fixtures())
     {
-        m_frame = new FormMain(std::move(registry), &fixtures());
+        m_frame = new FormMain(std::move(registry), library);
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowActive(m_frame));
     }
@@ -136,6 +139,62 @@ private Q_SLOTS:
         QCOMPARE(seen.count, 0);
     }
 
+    void theProductScreensOpenFromTheirEntries_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("3") << 3 << u"frmPrekDesc"_qs << u"Charakteristikos kataloge"_qs << true;
+        QTest::newRow("5") << 5 << u"frm_ProjDarbGraf1"_qs << u"Projekto darbų grafikas"_qs << false;
+    }
+
+    void theProductScreensOpenFromTheirEntries()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(bool, maximized);
+        makeFrame(platform::ComponentRegistry::standard(), &samples::DesignLibrary::embedded());
+        MessageBoxSeen seen;
+        answerMessageBoxes(seen, m_frame);
+        formsEntry(*m_frame, index)->trigger();
+        QCOMPARE(openWindows(*m_frame), QStringList{name});
+        QCOMPARE(seen.count, 0);
+        QMdiSubWindow *window = m_frame->mdiArea()->activeSubWindow();
+        QCOMPARE(window->windowTitle(), caption);
+        QCOMPARE(window->isMaximized(), maximized);
+    }
+
+    // A class that only the product screen holds (the month view) or that it
+    // holds only through a hidden page (the rich text box).
+    void aProductScreenWithoutOneOfItsClassesDoesNotOpen_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("classId");
+        QTest::newRow("5 without the month view") << 5 << u"MSComCtl2.MonthView"_qs;
+        QTest::newRow("3 without the rich text box") << 3 << u"RichTextLib.RichTextBox"_qs;
+    }
+
+    void aProductScreenWithoutOneOfItsClassesDoesNotOpen()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, classId);
+        platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
+        registry.remove(classId);
+        makeFrame(std::move(registry), &samples::DesignLibrary::embedded());
+        formsEntry(*m_frame, index == 5 ? 3 : 5)->trigger(); // the other one opens and stays
+        const QStringList before = openWindows(*m_frame);
+        QCOMPARE(before.size(), 1);
+
+        MessageBoxSeen seen;
+        answerMessageBoxes(seen, m_frame);
+        formsEntry(*m_frame, index)->trigger();
+        QTRY_COMPARE(seen.count, 1);
+        QVERIFY2(seen.text.contains(classId), qPrintable(seen.text));
+        QCOMPARE(openWindows(*m_frame), before);
+    }
+
     void aSampleWindowOpensInItsStateWithItsCaption()
     {
         makeFrame();
@@ -153,7 +212,12 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QStringLiteral("Bandymų langas ąčęėįšųūž"));
         QVERIFY(window->isMaximized());
         QCOMPARE(window->geometry(), m_frame->mdiArea()->viewport()->rect()); // fills the client area
-        QVERIFY(window->windowIcon().isNull()); // the design has none
+        // The design has none: a blank one stands where the toolkit would show its logo.
+        const QImage icon = window->windowIcon().pixmap(16).toImage();
+        QVERIFY(!icon.isNull());
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                QCOMPARE(qAlpha(icon.pixel(x, y)), 0);
     }
 
     void openingAnOpenSampleWindowChangesNothing()
