@@ -1,5 +1,6 @@
 #include "BareForm.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -9,11 +10,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -51,7 +57,10 @@ QWidget *makeLabel(const ShapeRecord &record, QWidget *parent)
 {
     auto *label = new QLabel(text(record.caption), parent);
     label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    label->setAlignment(kAlignments[record.alignment] | Qt::AlignTop);
+    if (record.borderStyle == 1)
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
     return label;
 }
 
@@ -84,6 +93,20 @@ QWidget *makeDatePicker(const ShapeRecord &record, QWidget *parent)
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(text(record.dateFormat));
     return picker;
+}
+
+QWidget *makeSpinButtons(QWidget *parent)
+{
+    auto *buttons = new QWidget(parent);
+    auto *layout = new QVBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const Qt::ArrowType arrow : {Qt::UpArrow, Qt::DownArrow}) {
+        auto *button = new QToolButton(buttons);
+        button->setArrowType(arrow);
+        layout->addWidget(button);
+    }
+    return buttons;
 }
 
 QWidget *makeWidget(const ShapeRecord &record, QWidget *parent)
@@ -127,7 +150,27 @@ QWidget *makeWidget(const ShapeRecord &record, QWidget *parent)
         return new QTableWidget(record.rows, record.columnCount, parent);
     if (kind == "MSComCtl2.DTPicker")
         return makeDatePicker(record, parent);
+    if (kind == "MSComCtl2.MonthView")
+        return new QCalendarWidget(parent);
+    if (kind == "MSComCtl2.UpDown")
+        return makeSpinButtons(parent);
+    if (kind == "MSComctlLib.ProgressBar")
+        return new QProgressBar(parent);
+    if (kind == "VScrollBar")
+        return new QScrollBar(Qt::Vertical, parent);
+    if (kind == "PictureBox") {
+        auto *picture = new QFrame(parent);
+        picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return picture;
+    }
     return new QWidget(parent);
+}
+
+// Kinds that have no window: a timer, and the components that show none.
+bool showsNoWindow(const std::string &kind)
+{
+    return kind == "Timer" || kind == "MSComDlg.CommonDialog" || kind == "MSComctlLib.ImageList"
+        || kind == "MSCommLib.MSComm" || kind == "MSWinsockLib.Winsock" || kind == "InetCtlsObjects.Inet";
 }
 
 void applyLook(const ShapeRecord &record, QWidget &widget)
@@ -145,10 +188,10 @@ void applyLook(const ShapeRecord &record, QWidget &widget)
         }
         widget.setPalette(palette);
     }
-    if (record.bold) {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPointSizeF(8.25);
-        font.setWeight(QFont::Bold);
+    if (record.bold || record.fontPoints > 0) {
+        QFont font(record.fontFace.empty() ? QStringLiteral("MS Sans Serif") : text(record.fontFace));
+        font.setPointSizeF(record.fontPoints > 0 ? record.fontPoints : 8.25);
+        font.setWeight(record.bold ? QFont::Bold : QFont::Normal);
         widget.setFont(font);
     }
     if (!record.toolTip.empty())
@@ -159,6 +202,11 @@ void buildChildren(const ShapeRecord &record, QWidget &widget);
 
 void build(const ShapeRecord &record, QWidget *parent, QPoint offset)
 {
+    if (showsNoWindow(record.kind)) {
+        QObject *object = record.kind == "Timer" ? new QTimer(parent) : new QObject(parent);
+        object->setObjectName(text(record.name));
+        return;
+    }
     QWidget *widget = makeWidget(record, parent);
     widget->setObjectName(text(record.name));
     const int height = record.kind == "Line" ? 1 : pixels(record.height);

@@ -26,7 +26,11 @@ struct ShapeRecord {
     int value = 0;            // CheckBox, OptionButton: 1 ticked or selected
     std::optional<std::uint32_t> backColour;
     std::optional<std::uint32_t> foreColour;
-    bool bold = false;        // the font MS Sans Serif 8.25 at weight 700, Baltic
+    bool bold = false;        // weight 700, in the font below
+    std::string fontFace;     // empty: MS Sans Serif
+    double fontPoints = 0;    // 0: 8.25, or no font of its own when not bold
+    int alignment = 0;        // Label: 1 right, 2 centred
+    int borderStyle = 0;      // Label: 1 single line
     std::string toolTip;
     int tabPage = -1;         // a record on a tab control's page
 

@@ -7,8 +7,10 @@
 
 namespace bench {
 
-ProgramOpening::ProgramOpening(const std::string &descriptionText)
-    : m_source{QString::fromLatin1(kFormsEntryDesign) + QStringLiteral(".design"),
+ProgramOpening::ProgramOpening(const std::string &descriptionText, const char *designName, int formsEntry)
+    : m_designName(designName)
+    , m_formsEntry(formsEntry)
+    , m_source{QString::fromLatin1(designName) + QStringLiteral(".design"),
                QByteArray::fromStdString(descriptionText)}
     , m_library({m_source})
     , m_frame(std::make_unique<shell::FormMain>(platform::ComponentRegistry::standard(), &m_library))
@@ -30,8 +32,8 @@ QMdiArea &ProgramOpening::area()
 
 QMdiSubWindow *ProgramOpening::open()
 {
-    m_frame->formsCommand(kFormsEntry);
-    samples::SampleWindow *window = m_frame->sampleWindow(kFormsEntryDesign);
+    m_frame->formsCommand(m_formsEntry);
+    samples::SampleWindow *window = m_frame->sampleWindow(m_designName);
     m_window = window ? window->subWindow() : nullptr;
     return m_window.data();
 }
@@ -44,7 +46,7 @@ void ProgramOpening::forgetDesign()
 QString ProgramOpening::designFault() const
 {
     const samples::DesignLibrary library({m_source});
-    const platform::Result<const samples::FormDescription *> design = library.find(kFormsEntryDesign);
+    const platform::Result<const samples::FormDescription *> design = library.find(m_designName);
     if (!design)
         return design.description();
     const platform::Result<std::unique_ptr<samples::FormWidget>> built =

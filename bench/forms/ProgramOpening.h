@@ -13,11 +13,16 @@ class FormMain;
 
 namespace bench {
 
-// The program: its frame, given a library that holds the generated design
-// under the name that Forms entry 1 opens, opens it through formsCommand(1).
+// The design's name: Forms entry 1 opens it.
+inline constexpr char kFormsEntryDesign[] = "frmParametrai";
+inline constexpr int kFormsEntry = 1;
+
+// The program: its frame, given a library that holds the design under the
+// name that the Forms entry opens, opens it through formsCommand(entry).
 class ProgramOpening : public FormOpening {
 public:
-    explicit ProgramOpening(const std::string &descriptionText);
+    explicit ProgramOpening(const std::string &descriptionText, const char *designName = kFormsEntryDesign,
+                            int formsEntry = kFormsEntry);
     ~ProgramOpening() override;
 
     QMainWindow &frame() override;
@@ -33,13 +38,11 @@ public:
     QString designFault() const;
 
 private:
+    const char *m_designName;
+    int m_formsEntry;
     samples::DesignLibrary::Source m_source;
     samples::DesignLibrary m_library;
     std::unique_ptr<shell::FormMain> m_frame;
 };
-
-// The design's name: Forms entry 1 opens it.
-inline constexpr char kFormsEntryDesign[] = "frmParametrai";
-inline constexpr int kFormsEntry = 1;
 
 } // namespace bench

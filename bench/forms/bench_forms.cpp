@@ -4,8 +4,11 @@
 // a description in a design library and opens it through the Forms menu's
 // command; the bare program builds it in code into a plain MDI child. Both
 // are timed from the opening to the window painted, alternately in one
-// process; then each is run a few times as a fresh process that measures the
-// growth of its resident set over one opening.
+// process. The same is done for the real project work schedule screen
+// (frm_ProjDarbGraf1, Forms entry 5), whose bare twin is made from its design
+// read once beforehand. Then each side of the generated screen is run a few
+// times as a fresh process that measures the growth of its resident set over
+// one opening.
 //
 // Usage: bench_forms [rounds]   (15 by default, after 2 warm-up rounds)
 //        bench_forms --memory program|bare   (one memory run, used by the above)
@@ -18,10 +21,14 @@
 #include "forms/FirstPaint.h"
 #include "forms/MemoryRun.h"
 #include "forms/ProgramOpening.h"
+#include "forms/ShapeOfDesign.h"
+
+#include "samples/DesignLibrary.h"
 
 #include "shell/Application.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -36,6 +43,8 @@ constexpr int kWarmUpRounds = 2;
 constexpr int kMemoryRuns = 5;
 constexpr double kTimeGoalRatio = 1.3;
 constexpr double kMemoryGoalRatio = 1.2;
+constexpr char kProductScreen[] = "frm_ProjDarbGraf1";
+constexpr int kProductScreenEntry = 5;
 
 struct Timings {
     bench::Samples firstOpening; // the program, reading the design
@@ -105,6 +114,75 @@ int measureMemory()
     return 0;
 }
 
+// Opens the screen in the program and in the bare program, alternately, for
+// the warm-up and the measured rounds, and prints the medians and ratios
+// under the label; false if a window did not open and paint.
+bool compareOpenings(const QString &label, bench::ProgramOpening &program, bench::BareOpening &bare, int rounds)
+{
+    Timings timings;
+    for (int round = 0; round < kWarmUpRounds + rounds; ++round) {
+        if (!runRound(program, bare, round >= kWarmUpRounds ? &timings : nullptr, round))
+            return false;
+    }
+    qsizetype programWidgets = 0;
+    qsizetype bareWidgets = 0;
+    (void)timeOpening(program, &programWidgets);
+    (void)timeOpening(bare, &bareWidgets);
+
+    bench::printLine(QStringLiteral("  widgets in the window: program %1, bare %2").arg(programWidgets).arg(bareWidgets));
+    bench::printLine(QStringLiteral("  to window painted, minimum: program first %1, later %2, bare %3")
+                         .arg(bench::formatMilliseconds(timings.firstOpening.minimum()),
+                              bench::formatMilliseconds(timings.laterOpening.minimum()),
+                              bench::formatMilliseconds(timings.bare.minimum())));
+    const double bareMedian = timings.bare.median();
+    bench::printLine(QStringLiteral("%1 first opening (reading included): program %2, bare %3, %4")
+                         .arg(label, bench::formatMilliseconds(timings.firstOpening.median()),
+                              bench::formatMilliseconds(bareMedian),
+                              bench::formatRatio(timings.firstOpening.median(), bareMedian, kTimeGoalRatio)));
+    bench::printLine(QStringLiteral("%1 later openings: program %2, bare %3, %4")
+                         .arg(label, bench::formatMilliseconds(timings.laterOpening.median()),
+                              bench::formatMilliseconds(bareMedian),
+                              bench::formatRatio(timings.laterOpening.median(), bareMedian, kTimeGoalRatio)));
+    return true;
+}
+
+// Both frames painted and of one size, or the reason why not.
+QString prepareFrames(bench::ProgramOpening &program, bench::BareOpening &bare)
+{
+    if (const QString fault = program.designFault(); !fault.isEmpty())
+        return QStringLiteral("the design: ") + fault;
+    if (!bench::showFrame(program) || !bench::showFrame(bare))
+        return QStringLiteral("a frame was not painted");
+    if (program.area().size() != bare.area().size())
+        return QStringLiteral("the two MDI areas differ in size");
+    return {};
+}
+
+// The project work schedule, the product screen with the most component
+// instances, as the program carries it, against the same widgets in code.
+int compareProductScreen(int rounds)
+{
+    const samples::DesignLibrary &designs = samples::DesignLibrary::embedded();
+    const platform::Result<const samples::FormDescription *> design = designs.find(kProductScreen);
+    QFile file(QStringLiteral(":/designs/screens/%1.design").arg(QLatin1StringView(kProductScreen)));
+    if (!design || !file.open(QIODevice::ReadOnly))
+        return bench::reportBrokenRun("bench_forms", QStringLiteral("the program has no design ") + kProductScreen);
+    const bench::DesignShape shape = bench::shapeOfDesign(*design.value());
+    bench::ProgramOpening program(file.readAll().toStdString(), kProductScreen, kProductScreenEntry);
+    bench::BareOpening bare(shape);
+    if (const QString fault = prepareFrames(program, bare); !fault.isEmpty())
+        return bench::reportBrokenRun("bench_forms", fault);
+
+    bench::printLine(QStringLiteral("forms: %1 (%2 control records), %3 rounds after %4 warm-up rounds, alternating")
+                         .arg(QLatin1StringView(kProductScreen))
+                         .arg(bench::countRecords(shape.records))
+                         .arg(rounds)
+                         .arg(kWarmUpRounds));
+    if (!compareOpenings(QLatin1StringView(kProductScreen), program, bare, rounds))
+        return bench::reportBrokenRun("bench_forms", QStringLiteral("a window did not open and paint"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -118,44 +196,22 @@ int main(int argc, char *argv[])
         return bench::printOpeningMemory(arguments.value(2));
     const int rounds = bench::countArgument(arguments, 1, kDefaultRounds);
 
-    const bench::DesignShape shape = bench::generateDesignShape(bench::kFormsEntryDesign, bench::kScreenRecords);
-    bench::ProgramOpening program(bench::descriptionText(shape));
-    if (const QString fault = program.designFault(); !fault.isEmpty())
-        return bench::reportBrokenRun("bench_forms", QStringLiteral("the generated design: ") + fault);
-    bench::BareOpening bare(shape);
-    if (!bench::showFrame(program) || !bench::showFrame(bare))
-        return bench::reportBrokenRun("bench_forms", QStringLiteral("a frame was not painted"));
-    if (program.area().size() != bare.area().size())
-        return bench::reportBrokenRun("bench_forms", QStringLiteral("the two MDI areas differ in size"));
-
-    bench::printLine(QStringLiteral("forms: a screen of %1 control records, %2 rounds after %3 warm-up rounds, "
-                                    "alternating, QT_QPA_PLATFORM=offscreen")
-                         .arg(bench::countRecords(shape.records))
-                         .arg(rounds)
-                         .arg(kWarmUpRounds));
-    Timings timings;
-    for (int round = 0; round < kWarmUpRounds + rounds; ++round) {
-        if (!runRound(program, bare, round >= kWarmUpRounds ? &timings : nullptr, round))
+    {
+        const bench::DesignShape shape =
+            bench::generateDesignShape(bench::kFormsEntryDesign, bench::kScreenRecords);
+        bench::ProgramOpening program(bench::descriptionText(shape));
+        bench::BareOpening bare(shape);
+        if (const QString fault = prepareFrames(program, bare); !fault.isEmpty())
+            return bench::reportBrokenRun("bench_forms", fault);
+        bench::printLine(QStringLiteral("forms: a screen of %1 control records, %2 rounds after %3 warm-up rounds, "
+                                        "alternating, QT_QPA_PLATFORM=offscreen")
+                             .arg(bench::countRecords(shape.records))
+                             .arg(rounds)
+                             .arg(kWarmUpRounds));
+        if (!compareOpenings(QStringLiteral("forms"), program, bare, rounds))
             return bench::reportBrokenRun("bench_forms", QStringLiteral("a window did not open and paint"));
     }
-    qsizetype programWidgets = 0;
-    qsizetype bareWidgets = 0;
-    (void)timeOpening(program, &programWidgets);
-    (void)timeOpening(bare, &bareWidgets);
-
-    bench::printLine(QStringLiteral("  widgets in the window: program %1, bare %2").arg(programWidgets).arg(bareWidgets));
-    bench::printLine(QStringLiteral("  to window painted, minimum: program first %1, later %2, bare %3")
-                         .arg(bench::formatMilliseconds(timings.firstOpening.minimum()),
-                              bench::formatMilliseconds(timings.laterOpening.minimum()),
-                              bench::formatMilliseconds(timings.bare.minimum())));
-    const double bareMedian = timings.bare.median();
-    bench::printLine(QStringLiteral("forms first opening (reading included): program %1, bare %2, %3")
-                         .arg(bench::formatMilliseconds(timings.firstOpening.median()),
-                              bench::formatMilliseconds(bareMedian),
-                              bench::formatRatio(timings.firstOpening.median(), bareMedian, kTimeGoalRatio)));
-    bench::printLine(QStringLiteral("forms later openings: program %1, bare %2, %3")
-                         .arg(bench::formatMilliseconds(timings.laterOpening.median()),
-                              bench::formatMilliseconds(bareMedian),
-                              bench::formatRatio(timings.laterOpening.median(), bareMedian, kTimeGoalRatio)));
+    if (const int status = compareProductScreen(rounds); status != 0)
+        return status;
     return measureMemory();
 }

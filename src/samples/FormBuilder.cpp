@@ -100,15 +100,33 @@ platform::Status FormBuilder::checkKinds(const std::vector<ControlRecord> &recor
 
 namespace {
 
-// A control without a font of its own takes its design's font, not its
-// container's: Qt would pass a frame's font on to everything inside it.
-void keepDesignFont(QWidget &control, QWidget &container)
+FormWidget &designRootOf(QWidget &control)
 {
-    QWidget *root = &container;
-    while (root && !qobject_cast<FormWidget *>(root))
+    QWidget *root = &control;
+    while (!qobject_cast<FormWidget *>(root))
         root = root->parentWidget();
-    if (root && root != &container && container.font() != root->font())
-        control.setFont(root->font());
+    return *static_cast<FormWidget *>(root);
+}
+
+// The records inside a container with a font of its own keep their design's
+// font: Qt passes a widget's font on to its children, and a combo box given
+// another font afterwards builds its drop-down list at once. So a frame's or
+// picture box's records go into a plain widget over its whole area that has
+// the design's font, and a tab control's pages take that font.
+QWidget &holderOfRecords(QWidget &container, int tabCount)
+{
+    const QFont designFont = designRootOf(container).font();
+    if (auto *tabs = qobject_cast<platform::TabControl *>(&container)) {
+        for (int tab = 0; tab < tabCount; ++tab) {
+            if (QWidget *page = tabs->page(tab))
+                page->setFont(designFont);
+        }
+        return container;
+    }
+    auto *holder = new QWidget(&container);
+    holder->setGeometry(container.rect());
+    holder->setFont(designFont);
+    return *holder;
 }
 
 } // namespace
@@ -145,8 +163,6 @@ platform::Result<QObject *> FormBuilder::createControl(const ControlRecord &reco
                                                            context.dpi));
         }
         applyCommonSettings(record, *widget);
-        if (!record.font)
-            keepDesignFont(*widget, container);
         if (!record.visible)
             widget->hide();
         appendFocusTargets(*widget, context.focusOrder);
@@ -185,7 +201,8 @@ platform::Status FormBuilder::buildRecords(const std::vector<ControlRecord> &rec
             continue;
         if (!widget)
             return platform::Failure{QStringLiteral("'%1' holds records but is no container.").arg(toQString(record.name))};
-        if (platform::Status children = buildRecords(record.children, *widget, context); !children)
+        QWidget &holder = record.font ? holderOfRecords(*widget, int(record.tabs.size())) : *widget;
+        if (platform::Status children = buildRecords(record.children, holder, context); !children)
             return children;
     }
     // Labels and lines are drawn on their container's surface, under every

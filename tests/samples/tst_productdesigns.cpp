@@ -6,6 +6,7 @@
 #include "platform/components/FlexGrid.h"
 #include "platform/components/TabStrip.h"
 #include "samples/ControlKinds.h"
+#include "samples/ControlSettings.h"
 #include "samples/DesignCensus.h"
 #include "samples/DesignLibrary.h"
 #include "samples/FormBuilder.h"
@@ -468,6 +469,41 @@ private Q_SLOTS:
         const QWidget *frame = controlOf(*root, u"frame1"_qs);
         QVERIFY(frame->geometry().top() < 0);
         QVERIFY(frame->geometry().bottom() >= root->rect().bottom());
+    }
+
+    // A container's font is its own: what it holds keeps the design's font
+    // unless it has one itself.
+    void aControlHasItsOwnFontOrTheDesigns_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("face"); // empty: the design's
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("a panel's caption") << u"frm_ProjDarbGraf1"_qs << u"Fr1"_qs << u"Arial"_qs << 9.75 << true;
+        QTest::newRow("a caption in it") << u"frm_ProjDarbGraf1"_qs << u"Lab1(0)"_qs << u"Arial"_qs << 9.75 << false;
+        QTest::newRow("a value in it") << u"frm_ProjDarbGraf1"_qs << u"Lab(5)"_qs << QString() << 8.25 << false;
+        QTest::newRow("a list in a panel") << u"frm_ProjDarbGraf1"_qs << u"Cmb26"_qs << QString() << 8.25 << false;
+        QTest::newRow("a tiny cell") << u"frm_ProjDarbGraf1"_qs << u"Gf(79)"_qs << u"Terminal"_qs << 1.5 << false;
+        QTest::newRow("a bold button") << u"ctrSearch"_qs << u"Command1(0)"_qs << QString() << 8.25 << true;
+    }
+
+    void aControlHasItsOwnFontOrTheDesigns()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, control);
+        QFETCH(QString, face);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        const std::unique_ptr<FormWidget> root = build(name);
+        QVERIFY(root);
+        samples::applyDesignDefaultFont(*root); // as the window a user control is placed in
+        const QWidget *found = controlOf(*root, control);
+        QVERIFY(found);
+        const QFont font = found->font();
+        QCOMPARE(font.family(), face.isEmpty() ? root->font().family() : face);
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.bold(), bold);
     }
 
     void theSelectorsListLiesWithinItsSettingsFrame()
