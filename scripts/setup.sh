@@ -15,8 +15,9 @@ packages=(
     # the serial port plugin (the serial port component)
     qt6-serialport-dev
     # run: TLS trust store, the desktop's address handler, a font to draw
-    # with, the ODBC driver manager and the MySQL/MariaDB driver
-    ca-certificates xdg-utils fonts-dejavu-core unixodbc odbc-mariadb
+    # with and one of Arial's widths (the designs' Arial and MS Sans Serif),
+    # the ODBC driver manager and the MySQL/MariaDB driver
+    ca-certificates xdg-utils fonts-dejavu-core fonts-liberation2 unixodbc odbc-mariadb
 )
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(

@@ -129,6 +129,10 @@ private Q_SLOTS:
         const QAbstractItemModel *model = grid.model();
         QCOMPARE(model->rowCount(), rows);
         QCOMPARE(model->columnCount(), columns);
+        // The current cell is the first one outside the fixed rows and
+        // columns (none when all are fixed), and nothing is selected.
+        QCOMPARE(grid.currentIndex(), model->index(keptFixedRows, keptFixedColumns));
+        QVERIFY(!grid.selectionModel()->hasSelection());
         const QColor button = grid.palette().button().color();
         for (int row : {0, keptFixedRows - 1, keptFixedRows, rows - 1}) {
             for (int column : {0, keptFixedColumns - 1, keptFixedColumns, columns - 1}) {

@@ -31,6 +31,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     takeFixedCellColours();
+    moveToFirstMovableCell();
 }
 
 FlexGrid::~FlexGrid() = default;
@@ -38,6 +39,15 @@ FlexGrid::~FlexGrid() = default;
 void FlexGrid::setGrid(int rows, int columns, int fixedRows, int fixedColumns)
 {
     m_model->setGrid(rows, columns, fixedRows, fixedColumns);
+    moveToFirstMovableCell();
+}
+
+void FlexGrid::moveToFirstMovableCell()
+{
+    // The current cell starts below and right of the fixed ones, which are
+    // the grid's headings and never current.
+    selectionModel()->setCurrentIndex(m_model->index(m_model->fixedRows(), m_model->fixedColumns()),
+                                      QItemSelectionModel::NoUpdate);
 }
 
 int FlexGrid::rows() const

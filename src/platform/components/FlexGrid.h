@@ -30,6 +30,7 @@ protected:
 
 private:
     void takeFixedCellColours();
+    void moveToFirstMovableCell();
 
     FlexGridModel *m_model = nullptr;
 };
