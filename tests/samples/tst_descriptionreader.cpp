@@ -1,4 +1,5 @@
 #include "samples/DescriptionReader.h"
+#include "samples/DesignCensus.h"
 
 #include <QTest>
 
@@ -224,6 +225,39 @@ private Q_SLOTS:
         const QString message = QString::fromStdString(read.error.message());
         QVERIFY2(message.startsWith(QStringLiteral("frmBandymas.design:%1: ").arg(line)), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
+    }
+
+    void theCensusCountsEveryOwnRecordOnce()
+    {
+        const std::string text = "form frmBandymas\n"
+                                 "role window\n"
+                                 "size 6000 4000\n"
+                                 "back 0x80000004\n"
+                                 "menus\n"
+                                 "  Menu mnuFile \"Failas\"\n"
+                                 "    Menu mnuItem(0) \"Naujas\"\n"
+                                 "    Menu mnuItem(5) \"-\"\n"
+                                 "controls\n"
+                                 "  Frame Frame1(2) \"\" at=0,0,3000,2000\n"
+                                 "    Label Label1(7) \"A\" at=0,0,100,100\n"
+                                 "    ctrBandymas Ctr1 at=0,0,100,100\n"
+                                 "  Label Label1(3) \"B\" at=0,0,100,100\n"
+                                 "  Frame Frame1(0) \"\" at=0,0,3000,2000\n"
+                                 "  Timer Timer1 at=0,0\n";
+        const auto read = readDescription(text, "frmBandymas.design", kUserControls);
+        QVERIFY2(read.description, read.error.message().c_str());
+        QCOMPARE(read.description->backColour, std::optional<std::uint32_t>(0x80000004));
+
+        const samples::DesignCensus census = samples::takeCensus(*read.description);
+        QCOMPARE(census.records, 9);
+        const std::map<std::string, int> byKind{
+            {"Menu", 3}, {"Frame", 2}, {"Label", 2}, {"Timer", 1}, {"ctrBandymas", 1}};
+        QCOMPARE(census.byKind, byKind);
+        QCOMPARE(census.names, 6); // mnuFile, mnuItem, Frame1, Label1, Ctr1, Timer1
+        QCOMPARE(census.arrays, 3);
+        const std::map<std::string, std::vector<std::uint16_t>> indices{
+            {"Frame1", {0, 2}}, {"Label1", {3, 7}}, {"mnuItem", {0, 5}}};
+        QCOMPARE(census.arrayIndices, indices);
     }
 };
 
