@@ -506,6 +506,34 @@ private Q_SLOTS:
         QCOMPARE(font.bold(), bold);
     }
 
+    // Labels and lines are drawn on their container, so a control with a
+    // window of its own covers them whatever their order in the design.
+    void labelsAndLinesLieUnderTheControlsTheyCross_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<QString>("over");
+        QTest::newRow("the bottom line under the close button")
+            << u"ctrSearch"_qs << u"Line1(1)"_qs << u"Command1(3)"_qs;
+        QTest::newRow("a label that comes after a text box in the design")
+            << u"ctrSelectr"_qs << u"LabelNust(0)"_qs << u"TextNust(0)"_qs;
+    }
+
+    void labelsAndLinesLieUnderTheControlsTheyCross()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, under);
+        QFETCH(QString, over);
+        const std::unique_ptr<FormWidget> root = build(name);
+        QVERIFY(root);
+        const QWidget *lower = controlOf(*root, under);
+        const QWidget *upper = controlOf(*root, over);
+        QVERIFY(lower && upper);
+        QCOMPARE(lower->parentWidget(), upper->parentWidget());
+        const QObjectList stack = lower->parentWidget()->children(); // bottom first
+        QVERIFY(stack.indexOf(lower) < stack.indexOf(upper));
+    }
+
     void theSelectorsListLiesWithinItsSettingsFrame()
     {
         const std::unique_ptr<FormWidget> root = build(u"ctrSelectr"_qs);
