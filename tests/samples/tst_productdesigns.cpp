@@ -5,7 +5,6 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/components/FlexGrid.h"
 #include "platform/components/TabStrip.h"
-#include "samples/ControlKinds.h"
 #include "samples/ControlSettings.h"
 #include "samples/DesignCensus.h"
 #include "samples/DesignLibrary.h"
