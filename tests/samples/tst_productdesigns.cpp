@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -303,6 +305,87 @@ private Q_SLOTS:
         const auto members = census.arrayIndices.find(array.toStdString());
         QVERIFY(members != census.arrayIndices.end());
         QCOMPARE(members->second, indexList(indices));
+    }
+
+    // The settings the screens' descriptions give as lists and totals.
+    void settingsHoldOnTheRecordsTheyName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("records");
+        const auto row = [](const char *name, const char *kind, const char *setting, int records) {
+            QTest::addRow("%s %s %s", name, kind, setting)
+                << QString::fromLatin1(name) << QString::fromLatin1(kind) << QString::fromLatin1(setting) << records;
+        };
+        row("frm_ProjDarbGraf1", "Label", "align=1", 77);
+        row("frm_ProjDarbGraf1", "Label", "align=2", 60);
+        row("frm_ProjDarbGraf1", "Label", "border=1", 51);
+        row("frm_ProjDarbGraf1", "Frame", "fore=0x00800000", 46);
+        row("frm_ProjDarbGraf1", "CheckBox", "fore=0x00800000", 41);
+        row("frm_ProjDarbGraf1", "OptionButton", "fore=0x00800000", 23);
+        row("frm_ProjDarbGraf1", "Label", "fore=0x00800000", 94);
+        row("frm_ProjDarbGraf1", "Label", "fore=0x00800080", 58);
+        row("frm_ProjDarbGraf1", "TextBox", "font=Terminal", 83);
+        row("frm_ProjDarbGraf1", "ComboBox", "style=0", 2);
+        row("frm_ProjDarbGraf1", "CommandButton", "style=1", 0);
+        row("frm_ProjDarbGraf1", "MSHierarchicalFlexGridLib.MSHFlexGrid", "fixedcols=0", 5);
+        row("frm_ProjDarbGraf1", "MSHierarchicalFlexGridLib.MSHFlexGrid", "rows=6", 1);
+        row("frm_ProjDarbGraf1", "MSComctlLib.ListView", "view=0", 1);
+        row("frm_ProjDarbGraf1", "*", "tip", 0);
+        row("frm_ProjDarbGraf1", "*", "hidden at the top", 50);
+        row("frmPrekDesc", "CommandButton", "style=1", 19);
+        row("frmPrekDesc", "CheckBox", "tip", 3);
+        row("frmPrekDesc", "MSComctlLib.ListView", "view=3", 4);
+        row("frmPrekDesc", "TextBox", "disabled", 2);
+    }
+
+    void settingsHoldOnTheRecordsTheyName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, setting);
+        QFETCH(int, records);
+        const FormDescription *found = design(name);
+        QVERIFY(found);
+
+        const QString value = setting.section(u'=', 1);
+        const auto colour = [&](const std::optional<samples::DesignColourValue> &held) {
+            return held && *held == value.toUInt(nullptr, 16);
+        };
+        const std::map<QString, std::function<bool(const ControlRecord &)>> tests{
+            {u"align"_qs, [&](const ControlRecord &r) { return r.alignment == value.toInt(); }},
+            {u"border"_qs, [&](const ControlRecord &r) { return r.borderStyle == value.toInt(); }},
+            {u"fore"_qs, [&](const ControlRecord &r) { return colour(r.foreColour); }},
+            {u"font"_qs, [&](const ControlRecord &r) {
+                 return r.font && QString::fromStdString(r.font->face) == value && r.place.height == 135;
+             }},
+            {u"style"_qs, [&](const ControlRecord &r) { return r.style == value.toInt(); }},
+            {u"fixedcols"_qs, [&](const ControlRecord &r) { return r.fixedColumns == value.toInt(); }},
+            {u"rows"_qs, [&](const ControlRecord &r) { return r.rows == value.toInt(); }},
+            {u"view"_qs, [&](const ControlRecord &r) { return r.view == value.toInt(); }},
+            {u"tip"_qs, [](const ControlRecord &r) { return !r.toolTip.empty(); }},
+            {u"disabled"_qs, [](const ControlRecord &r) { return !r.enabled; }},
+        };
+        if (setting == u"hidden at the top") {
+            QCOMPARE(int(std::count_if(found->controls.begin(), found->controls.end(),
+                                       [](const ControlRecord &r) { return !r.visible; })),
+                     records);
+            return;
+        }
+        const auto test = tests.find(setting.section(u'=', 0, 0));
+        QVERIFY(test != tests.end());
+        int counted = 0;
+        const std::function<void(const std::vector<ControlRecord> &)> count =
+            [&](const std::vector<ControlRecord> &list) {
+                for (const ControlRecord &record : list) {
+                    if ((kind == u"*" || QString::fromStdString(record.kind) == kind) && test->second(record))
+                        ++counted;
+                    count(record.children);
+                }
+            };
+        count(found->controls);
+        QCOMPARE(counted, records);
     }
 
     void recordsLieInTheirContainers_data()
