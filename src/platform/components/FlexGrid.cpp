@@ -22,6 +22,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     , m_model(new FlexGridModel(this))
 {
     m_model->setGrid(kDefaultRows, kDefaultColumns, kDefaultFixedRows, kDefaultFixedColumns);
+    takeFixedCellColours(); // before the view watches the model
     setModel(m_model);
     // The fixed rows and columns are the headers; the views' own stay hidden.
     horizontalHeader()->hide();
@@ -30,7 +31,6 @@ FlexGrid::FlexGrid(QWidget *parent)
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    takeFixedCellColours();
     moveToFirstMovableCell();
 }
 

@@ -9,16 +9,26 @@ FlexGridModel::FlexGridModel(QObject *parent)
 
 void FlexGridModel::setGrid(int rows, int columns, int fixedRows, int fixedColumns)
 {
+    rows = qMax(0, rows);
+    columns = qMax(0, columns);
+    fixedRows = qBound(0, fixedRows, rows);
+    fixedColumns = qBound(0, fixedColumns, columns);
+    // A reset makes every view lay itself out again; most grids keep the
+    // component's own size.
+    if (rows == m_rows && columns == m_columns && fixedRows == m_fixedRows && fixedColumns == m_fixedColumns)
+        return;
     beginResetModel();
-    m_rows = qMax(0, rows);
-    m_columns = qMax(0, columns);
-    m_fixedRows = qBound(0, fixedRows, m_rows);
-    m_fixedColumns = qBound(0, fixedColumns, m_columns);
+    m_rows = rows;
+    m_columns = columns;
+    m_fixedRows = fixedRows;
+    m_fixedColumns = fixedColumns;
     endResetModel();
 }
 
 void FlexGridModel::setFixedCellColours(const QBrush &background, const QBrush &text)
 {
+    if (background == m_fixedBackground && text == m_fixedText)
+        return;
     m_fixedBackground = background;
     m_fixedText = text;
     if (m_rows > 0 && m_columns > 0)
