@@ -96,6 +96,19 @@ private Q_SLOTS:
         QVERIFY(grid.verticalHeader()->isHidden());
     }
 
+    void flexGridFixedCellsFollowThePalette()
+    {
+        platform::FlexGrid grid;
+        QPalette palette = grid.palette();
+        palette.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+        palette.setColor(QPalette::ButtonText, QColor(0xAB, 0xCD, 0xEF));
+        grid.setPalette(palette);
+        const QModelIndex corner = grid.model()->index(0, 0);
+        QCOMPARE(corner.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(corner.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0xAB, 0xCD, 0xEF));
+        QVERIFY(!grid.model()->index(1, 1).data(Qt::BackgroundRole).isValid()); // a movable cell keeps the view's
+    }
+
     void flexGridFixedCells_data()
     {
         QTest::addColumn<int>("rows");
