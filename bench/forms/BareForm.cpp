@@ -1,5 +1,7 @@
 #include "BareForm.h"
 
+#include "samples/ControlKinds.h"
+
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -166,13 +168,6 @@ QWidget *makeWidget(const ShapeRecord &record, QWidget *parent)
     return new QWidget(parent);
 }
 
-// Kinds that have no window: a timer, and the components that show none.
-bool showsNoWindow(const std::string &kind)
-{
-    return kind == "Timer" || kind == "MSComDlg.CommonDialog" || kind == "MSComctlLib.ImageList"
-        || kind == "MSCommLib.MSComm" || kind == "MSWinsockLib.Winsock" || kind == "InetCtlsObjects.Inet";
-}
-
 void applyLook(const ShapeRecord &record, QWidget &widget)
 {
     if (record.backColour || record.foreColour) {
@@ -202,7 +197,9 @@ void buildChildren(const ShapeRecord &record, QWidget &widget);
 
 void build(const ShapeRecord &record, QWidget *parent, QPoint offset)
 {
-    if (showsNoWindow(record.kind)) {
+    // A timer and the components that show nothing have no window (and are
+    // placed by their corner alone).
+    if (samples::isPlacedByCornerOnly(record.kind)) {
         QObject *object = record.kind == "Timer" ? new QTimer(parent) : new QObject(parent);
         object->setObjectName(text(record.name));
         return;

@@ -158,6 +158,25 @@ QString prepareFrames(bench::ProgramOpening &program, bench::BareOpening &bare)
     return {};
 }
 
+// The generated screen of kScreenRecords records, given to the program as
+// description text, against the same widgets in code.
+int compareGeneratedScreen(int rounds)
+{
+    const bench::DesignShape shape = bench::generateDesignShape(bench::kFormsEntryDesign, bench::kScreenRecords);
+    bench::ProgramOpening program(bench::descriptionText(shape));
+    bench::BareOpening bare(shape);
+    if (const QString fault = prepareFrames(program, bare); !fault.isEmpty())
+        return bench::reportBrokenRun("bench_forms", fault);
+    bench::printLine(QStringLiteral("forms: a screen of %1 control records, %2 rounds after %3 warm-up rounds, "
+                                    "alternating, QT_QPA_PLATFORM=offscreen")
+                         .arg(bench::countRecords(shape.records))
+                         .arg(rounds)
+                         .arg(kWarmUpRounds));
+    if (!compareOpenings(QStringLiteral("forms"), program, bare, rounds))
+        return bench::reportBrokenRun("bench_forms", QStringLiteral("a window did not open and paint"));
+    return 0;
+}
+
 // The project work schedule, the product screen with the most component
 // instances, as the program carries it, against the same widgets in code.
 int compareProductScreen(int rounds)
@@ -196,21 +215,8 @@ int main(int argc, char *argv[])
         return bench::printOpeningMemory(arguments.value(2));
     const int rounds = bench::countArgument(arguments, 1, kDefaultRounds);
 
-    {
-        const bench::DesignShape shape =
-            bench::generateDesignShape(bench::kFormsEntryDesign, bench::kScreenRecords);
-        bench::ProgramOpening program(bench::descriptionText(shape));
-        bench::BareOpening bare(shape);
-        if (const QString fault = prepareFrames(program, bare); !fault.isEmpty())
-            return bench::reportBrokenRun("bench_forms", fault);
-        bench::printLine(QStringLiteral("forms: a screen of %1 control records, %2 rounds after %3 warm-up rounds, "
-                                        "alternating, QT_QPA_PLATFORM=offscreen")
-                             .arg(bench::countRecords(shape.records))
-                             .arg(rounds)
-                             .arg(kWarmUpRounds));
-        if (!compareOpenings(QStringLiteral("forms"), program, bare, rounds))
-            return bench::reportBrokenRun("bench_forms", QStringLiteral("a window did not open and paint"));
-    }
+    if (const int status = compareGeneratedScreen(rounds); status != 0)
+        return status;
     if (const int status = compareProductScreen(rounds); status != 0)
         return status;
     return measureMemory();

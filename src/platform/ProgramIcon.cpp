@@ -1,10 +1,10 @@
 #include "ProgramIcon.h"
 
 #include <QIcon>
-#include <QPixmap>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace platform {
 
