@@ -1,7 +1,11 @@
 // Renders the program's sample windows and product user controls to PNG
 // files, for the documentation's gallery:
 //
-//   render_samples OUTPUT_DIRECTORY
+//   render_samples OUTPUT_DIRECTORY [DESIGN_DIRECTORY]
+//
+// With a design directory, its *.design files stand in for the designs
+// built into the program, so that a design being written can be looked at
+// without building the program again.
 //
 // A sample window is opened as a user opens it, from the Forms menu of a
 // frame of a usual workstation screen (1280 × 1024), and the whole frame is
@@ -28,6 +32,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -71,10 +76,10 @@ QString openFromFormsMenu(shell::FormMain &frame, int index)
     return failure;
 }
 
-bool renderWindow(int index, const QDir &directory)
+bool renderWindow(int index, const samples::DesignLibrary &library, const QDir &directory)
 {
     const QString name = QString::fromLatin1(shell::sampleWindowOfFormsEntry(index));
-    auto *frame = new shell::FormMain; // deletes itself when closed
+    auto *frame = new shell::FormMain(platform::ComponentRegistry::standard(), &library); // deletes itself when closed
     frame->resize(kFrameSize);
     frame->show();
     settle();
@@ -87,10 +92,11 @@ bool renderWindow(int index, const QDir &directory)
     return saved;
 }
 
-bool renderUserControl(const samples::FormDescription &design, const QDir &directory)
+bool renderUserControl(const samples::FormDescription &design, const samples::DesignLibrary &library,
+                       const QDir &directory)
 {
     const platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
-    const samples::FormBuilder builder(registry, &samples::DesignLibrary::embedded());
+    const samples::FormBuilder builder(registry, &library);
     auto built = builder.build(design);
     if (!built) {
         std::fprintf(stderr, "%s does not build: %s\n", design.name.c_str(), qPrintable(built.description()));
@@ -110,8 +116,8 @@ int main(int argc, char *argv[])
     shell::prepareApplication();
     QApplication application(argc, argv);
     shell::configureApplication(application);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: render_samples OUTPUT_DIRECTORY\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: render_samples OUTPUT_DIRECTORY [DESIGN_DIRECTORY]\n");
         return 2;
     }
     QDir directory(QString::fromLocal8Bit(argv[1]));
@@ -120,16 +126,24 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const samples::DesignLibrary &library = samples::DesignLibrary::embedded();
+    std::optional<samples::DesignLibrary> designsOnDisk;
+    if (argc == 3) {
+        designsOnDisk = samples::DesignLibrary::fromDirectory(QString::fromLocal8Bit(argv[2]));
+        if (const platform::Status checked = designsOnDisk->checkAll(); !checked) {
+            std::fprintf(stderr, "%s\n", qPrintable(checked.description()));
+            return 1;
+        }
+    }
+    const samples::DesignLibrary &library = designsOnDisk ? *designsOnDisk : samples::DesignLibrary::embedded();
     bool allRendered = true;
     for (int index = 0; index < kProductScreenEntries; ++index) {
         if (library.contains(shell::sampleWindowOfFormsEntry(index)))
-            allRendered = renderWindow(index, directory) && allRendered;
+            allRendered = renderWindow(index, library, directory) && allRendered;
     }
     for (const QString &name : library.names()) {
         const auto design = library.find(name.toStdString());
         if (design && design.value()->role == samples::DesignRole::UserControl && name != u"WebBrowser")
-            allRendered = renderUserControl(*design.value(), directory) && allRendered;
+            allRendered = renderUserControl(*design.value(), library, directory) && allRendered;
     }
     return allRendered ? 0 : 1;
 }
