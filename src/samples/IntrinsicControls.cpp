@@ -3,10 +3,10 @@
 #include "ControlSettings.h"
 #include "DesignText.h"
 #include "LineControl.h"
+#include "WrappingButtons.h"
 #include "platform/DesignColour.h"
 #include "platform/Twips.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -63,7 +62,7 @@ QObject *createCommandButton(const ControlRecord &record, QWidget *container, do
 
 QObject *createCheckBox(const ControlRecord &record, QWidget *container, double)
 {
-    auto *box = new QCheckBox(toQString(record.caption), container);
+    auto *box = new WrappingCheckBox(toQString(record.caption), container);
     if (record.value == 2)
         box->setTristate(true);
     static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
@@ -76,7 +75,7 @@ QObject *createCheckBox(const ControlRecord &record, QWidget *container, double)
 QObject *createOptionButton(const ControlRecord &record, QWidget *container, double)
 {
     // Option buttons with one parent form one group (auto-exclusive).
-    auto *button = new QRadioButton(toQString(record.caption), container);
+    auto *button = new WrappingOptionButton(toQString(record.caption), container);
     button->setChecked(record.value == 1);
     return button;
 }

@@ -1,0 +1,90 @@
+// Check boxes and option buttons wrap a caption that is wider than they are
+// when they are tall enough for more lines, and cut it off when they are not.
+
+#include "samples/WrappingButtons.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kLongCaption =
+    u"Patvirtintoms eilutėms reikšmes visada imti iš gavimo charakteristikų (Pagal gavimus)"_qs;
+
+// The rows of the picture, right of the box, where the caption left ink.
+std::pair<int, int> inkedRows(QAbstractButton &button)
+{
+    const QImage picture = button.grab().toImage();
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 24; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 110) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+std::unique_ptr<QAbstractButton> makeButton(const QString &kind, const QString &caption)
+{
+    if (kind == u"check box")
+        return std::make_unique<samples::WrappingCheckBox>(caption);
+    return std::make_unique<samples::WrappingOptionButton>(caption);
+}
+
+} // namespace
+
+class TestWrappingButtons : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aCaptionWrapsOnlyWhereMoreLinesFit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("lines"); // the control's height in lines of its font
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("wraps");
+        for (const QString &kind : {u"check box"_qs, u"option button"_qs}) {
+            QTest::addRow("%s two lines high", qPrintable(kind)) << kind << 2 << kLongCaption << true;
+            QTest::addRow("%s one line high", qPrintable(kind)) << kind << 1 << kLongCaption << false;
+            QTest::addRow("%s short caption", qPrintable(kind)) << kind << 2 << u"Kiekis"_qs << false;
+        }
+    }
+
+    void aCaptionWrapsOnlyWhereMoreLinesFit()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, lines);
+        QFETCH(QString, caption);
+        QFETCH(bool, wraps);
+        const std::unique_ptr<QAbstractButton> button = makeButton(kind, caption);
+        const int lineHeight = button->fontMetrics().height();
+        button->resize(260, lines * lineHeight + 4);
+        const auto [first, last] = inkedRows(*button);
+        QVERIFY(first >= 0);
+        if (wraps)
+            QVERIFY2(last - first > lineHeight, qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
+        else
+            QVERIFY2(last - first < lineHeight, qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
+    }
+
+    void aWrappedCaptionStillTogglesTheBox()
+    {
+        samples::WrappingCheckBox box(kLongCaption);
+        box.resize(260, 3 * box.fontMetrics().height());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() / 2, box.height() - 4));
+        QVERIFY(box.isChecked());
+    }
+};
+
+QTEST_MAIN(TestWrappingButtons)
+#include "tst_wrappingbuttons.moc"
