@@ -2,7 +2,9 @@
 #include "platform/components/FlexGrid.h"
 #include "platform/components/ListView.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListView>
 #include <QTest>
@@ -46,6 +48,34 @@ private Q_SLOTS:
         QCOMPARE(tree->header()->length(), 50 + width + 70);
         const QVariant headerAlignment = tree->model()->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole);
         QCOMPARE(Qt::Alignment(headerAlignment.toInt()) & Qt::AlignHorizontal_Mask, Qt::Alignment(alignment));
+    }
+
+    // A column of no width stays reachable: dragging the edge where it lies
+    // widens it, not the column before it.
+    void aColumnOfNoWidthWidensWhenItsEdgeIsDragged()
+    {
+        platform::ListView list;
+        list.setView(platform::ListView::View::Report);
+        list.resize(400, 200);
+        list.addColumn(QStringLiteral("Before"), 100, Qt::AlignLeft);
+        list.addColumn(QStringLiteral("ID"), 0, Qt::AlignLeft);
+        list.addColumn(QStringLiteral("After"), 100, Qt::AlignLeft);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        auto *tree = qobject_cast<QTreeView *>(list.itemView());
+        QVERIFY(tree);
+        QWidget *header = tree->header()->viewport();
+        const int y = header->height() / 2;
+
+        QTest::mousePress(header, Qt::LeftButton, {}, QPoint(101, y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(141, y), header->mapToGlobal(QPointF(141, y)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(header, &move);
+        QTest::mouseRelease(header, Qt::LeftButton, {}, QPoint(141, y));
+
+        QCOMPARE(list.columnWidth(0), 100);
+        QVERIFY2(list.columnWidth(1) >= 30, qPrintable(QString::number(list.columnWidth(1))));
+        QCOMPARE(list.columnWidth(2), 100);
     }
 
     void listViewKinds_data()
