@@ -1,165 +1,32 @@
 // The product's designs as the program carries them: their records by kind,
-// their control arrays and nesting, which windows a missing component class
-// stops, and what shows when a design is opened.
+// their control arrays and nesting, and which designs a missing component
+// class stops.
+
+#include "ProductDesignTesting.h"
 
 #include "platform/ComponentRegistry.h"
-#include "platform/components/FlexGrid.h"
-#include "platform/components/TabStrip.h"
-#include "samples/ControlSettings.h"
 #include "samples/DesignCensus.h"
-#include "samples/DesignLibrary.h"
-#include "samples/FormBuilder.h"
-#include "samples/FormWidget.h"
 
-#include <QLabel>
-#include <QTabBar>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
-#include <set>
 
+using namespace designtesting;
 using samples::ControlRecord;
-using samples::DesignLibrary;
 using samples::FormDescription;
-using samples::FormWidget;
 
 namespace {
 
-// The design, or null (with the reason logged) when the program lacks it.
-const FormDescription *design(const QString &name)
-{
-    const auto found = DesignLibrary::embedded().find(name.toStdString());
-    if (!found) {
-        qWarning("%s", qPrintable(found.description()));
-        return nullptr;
-    }
-    return found.value();
-}
-
-platform::Result<std::unique_ptr<FormWidget>> build(const QString &name, const platform::ComponentRegistry &registry)
-{
-    const FormDescription *found = design(name);
-    if (!found)
-        return platform::Failure{u"No design "_qs + name};
-    return samples::FormBuilder(registry, &DesignLibrary::embedded()).build(*found);
-}
-
-// Built with every class there; null (with the reason logged) on a failure.
-std::unique_ptr<FormWidget> build(const QString &name)
-{
-    auto built = build(name, platform::ComponentRegistry::standard());
-    if (!built) {
-        qWarning("%s", qPrintable(built.description()));
-        return nullptr;
-    }
-    return built.takeValue();
-}
-
-// A control by its label, "TxtPerz" or "Label1(3)".
-QWidget *controlOf(const QWidget &root, const QString &label)
-{
-    const qsizetype open = label.indexOf(u'(');
-    if (open < 0)
-        return samples::findControl<QWidget>(&root, qPrintable(label));
-    return samples::findControl<QWidget>(&root, qPrintable(label.left(open)), label.mid(open + 1).chopped(1).toInt());
-}
-
-// "Kind n, Kind n, ..." as a map.
-std::map<std::string, int> kindCounts(const QString &list)
-{
-    std::map<std::string, int> counts;
-    for (const QString &item : list.split(u", "_qs, Qt::SkipEmptyParts)) {
-        const qsizetype space = item.lastIndexOf(u' ');
-        counts[item.left(space).toStdString()] = item.mid(space + 1).toInt();
-    }
-    return counts;
-}
-
-// "0..54" or "0, 1, 3..5" as the list of indices.
-std::vector<std::uint16_t> indexList(const QString &ranges)
-{
-    std::vector<std::uint16_t> indices;
-    for (const QString &range : ranges.split(u", "_qs)) {
-        const QStringList ends = range.split(u".."_qs);
-        for (int index = ends.first().toInt(); index <= ends.last().toInt(); ++index)
-            indices.push_back(std::uint16_t(index));
-    }
-    return indices;
-}
-
-QString recordLabel(const QString &name, const QVariant &index)
-{
-    return index.isValid() ? QStringLiteral("%1(%2)").arg(name).arg(index.toInt()) : name;
-}
-
-// The containers above a record, "FrameMain/Frame1(2)/Frame2Ci", found in the design.
-bool findPath(const std::vector<ControlRecord> &records, const QString &label, QStringList &path)
-{
-    for (const ControlRecord &record : records) {
-        const QString own = recordLabel(QString::fromStdString(record.name),
-                                        record.index ? QVariant(int(*record.index)) : QVariant());
-        if (own == label)
-            return true;
-        path.append(own);
-        if (findPath(record.children, label, path))
-            return true;
-        path.removeLast();
-    }
-    return false;
-}
-
-void collectNames(const std::vector<ControlRecord> &records, std::set<QString> &names)
-{
-    for (const ControlRecord &record : records) {
-        names.insert(QString::fromStdString(record.name));
-        collectNames(record.children, names);
-    }
-}
-
-// The design's own controls that a user sees on the root at its size: shown
-// themselves and in every container above, and not cut off entirely by a
-// container's edges. A nested user control counts as one control.
-void collectShown(const QWidget &container, const QRect &visibleArea, const FormWidget &root,
-                  const std::set<QString> &names, QStringList &shown)
-{
-    for (QObject *child : container.children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (!widget || widget->isHidden())
-            continue;
-        const QRect area = visibleArea & QRect(widget->mapTo(&root, QPoint(0, 0)), widget->size());
-        if (area.isEmpty())
-            continue;
-        if (names.count(widget->objectName()) != 0)
-            shown.append(recordLabel(widget->objectName(), widget->property(samples::kIndexProperty)));
-        if (!qobject_cast<FormWidget *>(widget))
-            collectShown(*widget, area, root, names, shown);
-    }
-}
-
-QStringList shownControls(const FormWidget &root, const FormDescription &description)
-{
-    std::set<QString> names;
-    collectNames(description.controls, names);
-    QStringList shown;
-    collectShown(root, root.rect(), root, names, shown);
-    shown.sort();
-    return shown;
-}
-
-QStringList sortedList(const QString &labels)
-{
-    QStringList list = labels.split(u' ', Qt::SkipEmptyParts);
-    list.sort();
-    return list;
-}
-
 // The designs of the product built so far, beside the browser samples.
 const QStringList kProductDesigns{
-    u"frmPrekDesc"_qs,     u"frm_ProjDarbGraf1"_qs, u"ctrInterval"_qs,    u"ctrSearch"_qs,
-    u"ctrSelectr"_qs,      u"ctrGridEditor"_qs,     u"ctrKatSearch"_qs,   u"ctrKoresp"_qs,
-    u"ctrUzsakBusena"_qs,  u"ctrGamybaBusena"_qs};
+    u"frmTiekUzsList"_qs,   u"frmPrekDesc"_qs,      u"frm_ProjDarbGraf1"_qs, u"ctrInterval"_qs,
+    u"ctrSearch"_qs,        u"ctrSelectr"_qs,       u"ctrGridEditor"_qs,     u"ctrKatSearch"_qs,
+    u"ctrKoresp"_qs,        u"ctrUzsakBusena"_qs,   u"ctrGamybaBusena"_qs,   u"ctrDokSpTur"_qs,
+    u"ctrPrekTiek"_qs,      u"ctrGamybaPerdav"_qs,  u"ctrTransp"_qs,         u"ctrCharakIvairus"_qs,
+    u"ctrCharakSearch"_qs,  u"ctrCharak"_qs,        u"ctrCharakIsZod"_qs};
 
 } // namespace
 
@@ -176,6 +43,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("arrays"); // -1 where no figure is known
         QTest::addColumn<QString>("kinds");
 
+        QTest::newRow("frmTiekUzsList")
+            << u"frmTiekUzsList"_qs << QSize(11355, 9615) << 46 << 29 << 7
+            << u"Label 7, CommandButton 20, CheckBox 5, OptionButton 3, ComboBox 5, Frame 2, "
+               "MSComctlLib.ListView 1, MSComctlLib.ImageList 1, ctrInterval 1, ctrTransp 1"_qs;
         QTest::newRow("frmPrekDesc")
             << u"frmPrekDesc"_qs << QSize(11880, 7860) << 235 << 104 << 36
             << u"CheckBox 67, Label 55, TextBox 29, CommandButton 28, Frame 19, ComboBox 14, Line 4, "
@@ -212,6 +83,35 @@ private Q_SLOTS:
         QTest::newRow("ctrGamybaBusena")
             << u"ctrGamybaBusena"_qs << QSize(5640, 2175) << 9 << -1 << -1
             << u"CommandButton 3, CheckBox 2, ComboBox 1, Frame 2, MSComctlLib.ListView 1"_qs;
+        QTest::newRow("ctrDokSpTur")
+            << u"ctrDokSpTur"_qs << QSize(9195, 5895) << 21 << -1 << -1
+            << u"Label 6, TextBox 1, CommandButton 3, CheckBox 4, ComboBox 1, ListBox 3, Frame 1, Timer 1, "
+               "MSHierarchicalFlexGridLib.MSHFlexGrid 1"_qs;
+        QTest::newRow("ctrPrekTiek")
+            << u"ctrPrekTiek"_qs << QSize(9855, 3750) << 32 << -1 << -1
+            << u"Label 15, TextBox 9, CommandButton 3, ComboBox 2, Frame 2, MSComctlLib.ListView 1"_qs;
+        QTest::newRow("ctrGamybaPerdav")
+            << u"ctrGamybaPerdav"_qs << QSize(10155, 7545) << 37 << -1 << -1
+            << u"Label 8, CommandButton 14, CheckBox 10, ListBox 1, Frame 3, MSComctlLib.ListView 1"_qs;
+        QTest::newRow("ctrTransp")
+            << u"ctrTransp"_qs << QSize(10800, 5700) << 42 << -1 << -1
+            << u"Label 13, TextBox 8, CommandButton 7, CheckBox 5, ComboBox 4, Frame 2, Line 1, "
+               "MSComCtl2.DTPicker 1, ctrCharakIvairus 1"_qs;
+        QTest::newRow("ctrCharakIvairus")
+            << u"ctrCharakIvairus"_qs << QSize(10350, 3480) << 38 << -1 << -1
+            << u"Label 6, TextBox 3, CommandButton 10, CheckBox 2, ComboBox 8, ListBox 1, Frame 3, PictureBox 1, "
+               "Timer 2, MSDataGridLib.DataGrid 1, MSComDlg.CommonDialog 1"_qs;
+        QTest::newRow("ctrCharakSearch")
+            << u"ctrCharakSearch"_qs << QSize(7380, 4800) << 30 << -1 << -1
+            << u"Label 7, TextBox 1, CommandButton 4, CheckBox 4, OptionButton 2, ComboBox 7, Frame 2, Line 1, "
+               "MSDataGridLib.DataGrid 1, ctrSearch 1"_qs;
+        QTest::newRow("ctrCharak")
+            << u"ctrCharak"_qs << QSize(9345, 3900) << 22 << -1 << -1
+            << u"Label 4, TextBox 2, CommandButton 10, ComboBox 1, Frame 2, MSDataGridLib.DataGrid 1, "
+               "ctrCharakIsZod 1, ctrSelectr 1"_qs;
+        QTest::newRow("ctrCharakIsZod")
+            << u"ctrCharakIsZod"_qs << QSize(9780, 5700) << 247 << 16 << 13
+            << u"Label 31, TextBox 35, CommandButton 5, CheckBox 160, ListBox 1, Frame 14, TabDlg.SSTab 1"_qs;
     }
 
     void recordsByKindAreTheProductsOwn()
@@ -242,6 +142,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("maximized");
         QTest::addColumn<bool>("hasIcon");
         QTest::addColumn<qint64>("back"); // -1: the desktop's own
+        QTest::newRow("frmTiekUzsList") << u"frmTiekUzsList"_qs << u"Tiekimo užsakymų sąrašas"_qs << true << true
+                                        << qint64(-1);
         QTest::newRow("frmPrekDesc") << u"frmPrekDesc"_qs << u"Charakteristikos kataloge"_qs << true << true
                                      << qint64(-1);
         QTest::newRow("frm_ProjDarbGraf1") << u"frm_ProjDarbGraf1"_qs << u"Projekto darbų grafikas"_qs << false
@@ -292,6 +194,25 @@ private Q_SLOTS:
         row("ctrSearch", "Line1", "0, 1");
         row("ctrSearch", "Command1", "0..3");
         row("ctrInterval", "Label1", "0..3");
+        row("frmTiekUzsList", "Command1", "0..11");
+        row("frmTiekUzsList", "ComboNust", "0");
+        row("ctrCharakIsZod", "Check1", "0..156");
+        row("ctrCharakIsZod", "Text1", "0..33");
+        row("ctrCharakIsZod", "LblInfo", "0..20");
+        row("ctrCharakIsZod", "FrameBen", "0..9");
+        row("ctrCharakIsZod", "CmdAct", "0..4");
+        row("ctrCharakIsZod", "List1", "0");
+        row("ctrGamybaPerdav", "FrameNust", "0, 1");
+        row("ctrGamybaPerdav", "CheckPerdIrGamTur", "0, 1");
+        row("ctrGamybaPerdav", "CmdVeiksmai", "0..9");
+        row("ctrPrekTiek", "Label1", "0..11");
+        row("ctrTransp", "Label1", "0..11");
+        row("ctrTransp", "Command1", "0..6");
+        row("ctrDokSpTur", "LblPaaisk", "0");
+        row("ctrCharakIvairus", "CmbZinynai", "0..2");
+        row("ctrCharakIvairus", "LblNust", "0, 2");
+        row("ctrCharakSearch", "Option1", "0, 1");
+        row("ctrCharak", "Command1", "0..7");
     }
 
     void controlArraysKeepTheirIndices()
@@ -338,6 +259,16 @@ private Q_SLOTS:
         row("frmPrekDesc", "CheckBox", "tip", 3);
         row("frmPrekDesc", "MSComctlLib.ListView", "view=3", 4);
         row("frmPrekDesc", "TextBox", "disabled", 2);
+        row("frmTiekUzsList", "CommandButton", "style=1", 20);
+        row("frmTiekUzsList", "ComboBox", "style=2", 4);
+        row("frmTiekUzsList", "*", "hidden at the top", 9);
+        row("ctrCharakIsZod", "CheckBox", "fore=0x00800000", 11);
+        row("ctrCharakIsZod", "CheckBox", "fore=0x000000C0", 1);
+        row("ctrCharakIsZod", "CheckBox", "align=1", 4);
+        row("ctrCharakIsZod", "CheckBox", "face=Calibri Light", 2);
+        row("ctrCharakIsZod", "Label", "align=1", 5);
+        row("ctrCharakIsZod", "CommandButton", "style=1", 5);
+        row("ctrCharakIsZod", "*", "hidden", 1);
     }
 
     void settingsHoldOnTheRecordsTheyName()
@@ -360,12 +291,14 @@ private Q_SLOTS:
             {u"font"_qs, [&](const ControlRecord &r) {
                  return r.font && QString::fromStdString(r.font->face) == value && r.place.height == 135;
              }},
+            {u"face"_qs, [&](const ControlRecord &r) { return r.font && QString::fromStdString(r.font->face) == value; }},
             {u"style"_qs, [&](const ControlRecord &r) { return r.style == value.toInt(); }},
             {u"fixedcols"_qs, [&](const ControlRecord &r) { return r.fixedColumns == value.toInt(); }},
             {u"rows"_qs, [&](const ControlRecord &r) { return r.rows == value.toInt(); }},
             {u"view"_qs, [&](const ControlRecord &r) { return r.view == value.toInt(); }},
             {u"tip"_qs, [](const ControlRecord &r) { return !r.toolTip.empty(); }},
             {u"disabled"_qs, [](const ControlRecord &r) { return !r.enabled; }},
+            {u"hidden"_qs, [](const ControlRecord &r) { return !r.visible; }},
         };
         if (setting == u"hidden at the top") {
             QCOMPARE(int(std::count_if(found->controls.begin(), found->controls.end(),
@@ -415,6 +348,21 @@ private Q_SLOTS:
         row("frm_ProjDarbGraf1", "MoV", "Fr8");
         row("ctrSearch", "Line1(0)", "FrameMain/Frame1");
         row("ctrSearch", "Line1(1)", "");
+        row("frmTiekUzsList", "CtrInterval1", "");
+        row("frmTiekUzsList", "CtrTransp1", "");
+        row("frmTiekUzsList", "Option1(1)", "Frame1");
+        row("ctrTransp", "CtrCharaki1", "FrameMain");
+        row("ctrTransp", "Command1(6)", "FrameMain/FrameNust");
+        row("ctrCharakSearch", "CtrSearch1", "FrameMain");
+        row("ctrCharak", "CtrSelectr1", "Frame1");
+        row("ctrCharak", "CtrCharakIsZod1", "Frame1");
+        row("ctrGamybaPerdav", "CheckNust(4)", "FrameGamybaPerd/FrameNust(0)/FrameNust(1)");
+        row("ctrPrekTiek", "CmdEdit(1)", "Frame1/FrameEdit");
+        row("ctrCharakIvairus", "List1", "FrameList");
+        row("ctrCharakIsZod", "Check1(6)", "FrameMain/SsTab1");
+        row("ctrCharakIsZod", "Check1(100)", "FrameMain/SsTab1/FrameBen(2)");
+        row("ctrCharakIsZod", "Check1(144)", "FrameMain/SsTab1/FrameBen(9)");
+        row("ctrCharakIsZod", "CmdAct(1)", "FrameMain");
     }
 
     void recordsLieInTheirContainers()
@@ -429,6 +377,44 @@ private Q_SLOTS:
         QCOMPARE(path.join(u'/'), containers);
     }
 
+    // The characteristic sheet's tabs, each with the records right on its
+    // page and all of them, those in its frames included.
+    void theCharacteristicSheetsPagesHoldTheirRecords_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("onThePage");
+        QTest::addColumn<int>("all");
+        QTest::newRow("0") << 0 << u"Bendrai"_qs << 43 << 48;
+        QTest::newRow("1") << 1 << u"Užsakymas"_qs << 29 << 29;
+        QTest::newRow("2") << 2 << u"Sandėlis"_qs << 21 << 21;
+        QTest::newRow("3") << 3 << u"Tiekimas"_qs << 12 << 12;
+        QTest::newRow("4") << 4 << u"Gamyba"_qs << 18 << 24;
+        QTest::newRow("5") << 5 << u"Bendrai. 2"_qs << 38 << 40;
+        QTest::newRow("6") << 6 << u"Bendrai. 3"_qs << 10 << 32;
+        QTest::newRow("7") << 7 << u"Bendrai. 4"_qs << 11 << 33;
+    }
+
+    void theCharacteristicSheetsPagesHoldTheirRecords()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, caption);
+        QFETCH(int, onThePage);
+        QFETCH(int, all);
+        const FormDescription *found = design(u"ctrCharakIsZod"_qs);
+        QVERIFY(found);
+        const ControlRecord *sheet = findRecord(found->controls, u"SsTab1"_qs);
+        QVERIFY(sheet);
+        QCOMPARE(int(sheet->tabs.size()), 8);
+        QCOMPARE(sheet->currentTab, 1);
+        QCOMPARE(QString::fromStdString(sheet->tabs[std::size_t(tab)].caption), caption);
+        std::vector<ControlRecord> page;
+        std::copy_if(sheet->children.begin(), sheet->children.end(), std::back_inserter(page),
+                     [tab](const ControlRecord &record) { return record.tabPage == tab; });
+        QCOMPARE(int(page.size()), onThePage);
+        QCOMPARE(countRecords(page), all);
+    }
+
     // Each row: a registry without the class; the designs that then fail to
     // open are those whose opening creates it, themselves or in a user control
     // they nest, and the failure names the class.
@@ -437,17 +423,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("classId");
         QTest::addColumn<QString>("failing");
         const std::map<QString, QString> failing{
-            {u"MSComctlLib.ListView"_qs, u"frmPrekDesc frm_ProjDarbGraf1 ctrUzsakBusena ctrGamybaBusena"_qs},
+            {u"MSComctlLib.ListView"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrUzsakBusena ctrGamybaBusena "
+                                         "ctrPrekTiek ctrGamybaPerdav"_qs},
+            {u"MSComctlLib.ImageList"_qs, u"frmTiekUzsList"_qs},
             {u"MSComctlLib.TabStrip"_qs, u"frmPrekDesc"_qs},
             {u"MSComctlLib.ProgressBar"_qs, u"frm_ProjDarbGraf1"_qs},
-            {u"MSHierarchicalFlexGridLib.MSHFlexGrid"_qs, u"frmPrekDesc frm_ProjDarbGraf1 ctrGridEditor"_qs},
-            {u"MSDataGridLib.DataGrid"_qs, u"frmPrekDesc"_qs},
-            {u"MSComCtl2.DTPicker"_qs, u"frmPrekDesc frm_ProjDarbGraf1 ctrInterval"_qs},
-            {u"MSComCtl2.UpDown"_qs, u"frm_ProjDarbGraf1 ctrInterval"_qs},
+            {u"MSHierarchicalFlexGridLib.MSHFlexGrid"_qs,
+             u"frmPrekDesc frm_ProjDarbGraf1 ctrGridEditor ctrDokSpTur"_qs},
+            {u"MSDataGridLib.DataGrid"_qs,
+             u"frmTiekUzsList frmPrekDesc ctrTransp ctrCharakIvairus ctrCharakSearch ctrCharak"_qs},
+            {u"MSComCtl2.DTPicker"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrInterval ctrTransp"_qs},
+            {u"MSComCtl2.UpDown"_qs, u"frmTiekUzsList frm_ProjDarbGraf1 ctrInterval"_qs},
             {u"MSComCtl2.MonthView"_qs, u"frm_ProjDarbGraf1"_qs},
-            {u"MSComDlg.CommonDialog"_qs, u"frmPrekDesc frm_ProjDarbGraf1"_qs},
+            {u"MSComDlg.CommonDialog"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrTransp ctrCharakIvairus"_qs},
             {u"RichTextLib.RichTextBox"_qs, u"frmPrekDesc"_qs},
             {u"InetCtlsObjects.Inet"_qs, u"frmPrekDesc"_qs},
+            {u"TabDlg.SSTab"_qs, u"ctrCharak ctrCharakIsZod"_qs},
         };
         // Every class, so that one these designs do not hold stops none of them.
         for (const QString &classId : platform::ComponentRegistry::standard().availableClasses()) {
@@ -475,190 +466,6 @@ private Q_SLOTS:
         QCOMPARE(failed, sortedList(failing));
     }
 
-    // What a user sees of each design at its designed size right after it opens.
-    void onlyTheDesignedControlsShowAtOpening_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("frm_ProjDarbGraf1")
-            << u"frm_ProjDarbGraf1"_qs
-            << u"Fr1 Lab(0) Lab(1) Lab(2) Lab(3) Lab(4) Lab(5) Lab(6) Lab(7) Lab(8) Lab(9) "
-               "Lab1(0) Lab1(1) Lab1(2) Lab1(3) Lab1(4) Lab1(5) Lab1(6) Lab1(7) Lab1(8) Fr17"_qs;
-        // At its designed size: the tab strip, the three header fields and the
-        // grid squeezed into the strip of its page; the page of descriptions
-        // shows an empty frame, and the bottom strip lies below.
-        QTest::newRow("frmPrekDesc")
-            << u"frmPrekDesc"_qs
-            << u"FrameMain TabStrip1 FrameMain1 LblPavad TxtPavad LblPreke(0) TxtPreke(0) LblPreke(3) TxtPreke(3) "
-               "Frame1(1) Frame1(2) DataGrid1"_qs;
-        // At its designed size: the tab strip, the three header fields and the
-        // grid squeezed into the strip of its page; the page of descriptions
-        // shows an empty frame, and the bottom strip lies below.
-        QTest::newRow("frmPrekDesc")
-            << u"frmPrekDesc"_qs
-            << u"FrameMain TabStrip1 FrameMain1 LblPavad TxtPavad LblPreke(0) TxtPreke(0) LblPreke(3) TxtPreke(3) "
-               "Frame1(1) Frame1(2) DataGrid1"_qs;
-        QTest::newRow("ctrSelectr")
-            << u"ctrSelectr"_qs
-            << u"Frame1 FrameNust TextNust(0) TextNust(1) TextNust(2) CheckNust(0) CheckNust(1) LabelNust(0) "
-               "LabelNust(1) LblPaaisk(0) LblPaaisk(1) Command1(0) Command1(1) Command1(2) List1(0)"_qs;
-        QTest::newRow("ctrSearch")
-            << u"ctrSearch"_qs
-            << u"FrameMain Frame1 Line1(0) Line1(1) vScroll1 Command1(0) Command1(1) Command1(2) Command1(3)"_qs;
-        QTest::newRow("ctrInterval")
-            << u"ctrInterval"_qs
-            << u"frame1 TxtPerz TxtNuo TxtIki UpDown1 Label1(0) Label1(1) Label1(2) Label1(3)"_qs;
-        QTest::newRow("ctrGridEditor") << u"ctrGridEditor"_qs << u"Flex1"_qs;
-        QTest::newRow("ctrKatSearch") << u"ctrKatSearch"_qs << u"FrameMain CmdVei(0) CmdVei(1) CmdVei(2)"_qs;
-        QTest::newRow("ctrKoresp") << u"ctrKoresp"_qs << u"CmdEdit FrameMain ComboBuh LblInfo"_qs;
-        QTest::newRow("ctrUzsakBusena") << u"ctrUzsakBusena"_qs << u"ListView1 LblInfo(0)"_qs;
-        QTest::newRow("ctrGamybaBusena") << u"ctrGamybaBusena"_qs << u"FrameMain ListViewGamybaBusena"_qs;
-    }
-
-    void onlyTheDesignedControlsShowAtOpening()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, shown);
-        const std::unique_ptr<FormWidget> root = build(name);
-        QVERIFY(root);
-        root->show();
-        QCOMPARE(shownControls(*root, *design(name)), sortedList(shown));
-    }
-
-    void theIntervalReadsAsOneLine()
-    {
-        const std::unique_ptr<FormWidget> root = build(u"ctrInterval"_qs);
-        QVERIFY(root);
-        root->show();
-        // Left to right: "Peržiūra už", days with spin buttons, "dienų (-)", "Nuo" date, "iki" date.
-        const QStringList order{u"Label1(1)"_qs, u"TxtPerz"_qs, u"UpDown1"_qs, u"Label1(0)"_qs,
-                                u"Label1(2)"_qs, u"TxtNuo"_qs,  u"Label1(3)"_qs, u"TxtIki"_qs};
-        QRect before;
-        for (const QString &label : order) {
-            const QWidget *control = controlOf(*root, label);
-            QVERIFY2(control, qPrintable(label));
-            const QRect place(control->mapTo(root.get(), QPoint(0, 0)), control->size());
-            QVERIFY2(root->rect().contains(place), qPrintable(label)); // nothing cut off
-            if (!before.isNull()) {
-                QVERIFY2(before.left() < place.left(), qPrintable(label));
-                QVERIFY2(place.top() < before.bottom() && before.top() < place.bottom(), qPrintable(label));
-            }
-            before = place;
-        }
-        QCOMPARE(samples::findControl<QLabel>(root.get(), "Label1", 1)->text(), u"Peržiūra už"_qs);
-        // The frame starts above the control and ends at its bottom or below (the
-        // design has it 10 twips below, less than a pixel).
-        const QWidget *frame = controlOf(*root, u"frame1"_qs);
-        QVERIFY(frame->geometry().top() < 0);
-        QVERIFY(frame->geometry().bottom() >= root->rect().bottom());
-    }
-
-    // A container's font is its own: what it holds keeps the design's font
-    // unless it has one itself.
-    void aControlHasItsOwnFontOrTheDesigns_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("face"); // empty: the design's
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("bold");
-        QTest::newRow("a panel's caption") << u"frm_ProjDarbGraf1"_qs << u"Fr1"_qs << u"Arial"_qs << 9.75 << true;
-        QTest::newRow("a caption in it") << u"frm_ProjDarbGraf1"_qs << u"Lab1(0)"_qs << u"Arial"_qs << 9.75 << false;
-        QTest::newRow("a value in it") << u"frm_ProjDarbGraf1"_qs << u"Lab(5)"_qs << QString() << 8.25 << false;
-        QTest::newRow("a list in a panel") << u"frm_ProjDarbGraf1"_qs << u"Cmb26"_qs << QString() << 8.25 << false;
-        QTest::newRow("a tiny cell") << u"frm_ProjDarbGraf1"_qs << u"Gf(79)"_qs << u"Terminal"_qs << 1.5 << false;
-        QTest::newRow("a bold button") << u"ctrSearch"_qs << u"Command1(0)"_qs << QString() << 8.25 << true;
-    }
-
-    void aControlHasItsOwnFontOrTheDesigns()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, control);
-        QFETCH(QString, face);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        const std::unique_ptr<FormWidget> root = build(name);
-        QVERIFY(root);
-        samples::applyDesignDefaultFont(*root); // as the window a user control is placed in
-        const QWidget *found = controlOf(*root, control);
-        QVERIFY(found);
-        const QFont font = found->font();
-        QCOMPARE(font.family(), face.isEmpty() ? root->font().family() : face);
-        QCOMPARE(font.pointSizeF(), points);
-        QCOMPARE(font.bold(), bold);
-    }
-
-    // Labels and lines are drawn on their container, so a control with a
-    // window of its own covers them whatever their order in the design.
-    void labelsAndLinesLieUnderTheControlsTheyCross_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("under");
-        QTest::addColumn<QString>("over");
-        QTest::newRow("the bottom line under the close button")
-            << u"ctrSearch"_qs << u"Line1(1)"_qs << u"Command1(3)"_qs;
-        QTest::newRow("a label that comes after a text box in the design")
-            << u"ctrSelectr"_qs << u"LabelNust(0)"_qs << u"TextNust(0)"_qs;
-    }
-
-    void labelsAndLinesLieUnderTheControlsTheyCross()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, under);
-        QFETCH(QString, over);
-        const std::unique_ptr<FormWidget> root = build(name);
-        QVERIFY(root);
-        const QWidget *lower = controlOf(*root, under);
-        const QWidget *upper = controlOf(*root, over);
-        QVERIFY(lower && upper);
-        QCOMPARE(lower->parentWidget(), upper->parentWidget());
-        const QObjectList stack = lower->parentWidget()->children(); // bottom first
-        QVERIFY(stack.indexOf(lower) < stack.indexOf(upper));
-    }
-
-    void theSelectorsListLiesWithinItsSettingsFrame()
-    {
-        const std::unique_ptr<FormWidget> root = build(u"ctrSelectr"_qs);
-        QVERIFY(root);
-        const QWidget *list = controlOf(*root, u"List1(0)"_qs);
-        const QWidget *settings = controlOf(*root, u"FrameNust"_qs);
-        QVERIFY(settings->geometry().contains(list->geometry()));
-        // The two hidden combo boxes stand in the list's place.
-        for (const int index : {0, 1}) {
-            const QWidget *combo = samples::findControl<QWidget>(root.get(), "Combo1", index);
-            QCOMPARE(combo->pos(), list->pos());
-            QCOMPARE(combo->width(), list->width());
-        }
-    }
-
-    void theGridEditorShowsATwoByTwoGrid()
-    {
-        const std::unique_ptr<FormWidget> root = build(u"ctrGridEditor"_qs);
-        QVERIFY(root);
-        auto *grid = samples::findControl<platform::FlexGrid>(root.get(), "Flex1");
-        QVERIFY(grid);
-        QCOMPARE(QList<int>({grid->rows(), grid->columns(), grid->fixedRows(), grid->fixedColumns()}),
-                 QList<int>({2, 2, 1, 1}));
-    }
-
-    void aClickOnAnotherTabOfTheGoodsCardChangesNoPage()
-    {
-        const std::unique_ptr<FormWidget> root = build(u"frmPrekDesc"_qs);
-        QVERIFY(root);
-        root->show();
-        QVERIFY(QTest::qWaitForWindowExposed(root.get()));
-        auto *strip = samples::findControl<platform::TabStrip>(root.get(), "TabStrip1");
-        QVERIFY(strip);
-        QCOMPARE(strip->tabCount(), 5);
-        QCOMPARE(strip->tabCaption(4), u"Charakteristikų turinys"_qs);
-        const QStringList before = shownControls(*root, *design(u"frmPrekDesc"_qs));
-
-        auto *bar = strip->findChild<QTabBar *>();
-        QVERIFY(bar);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
-        QCOMPARE(strip->currentTab(), 2);
-        QCOMPARE(shownControls(*root, *design(u"frmPrekDesc"_qs)), before);
-    }
 };
 
 QTEST_MAIN(TestProductDesigns)

@@ -145,6 +145,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("maximized");
+        QTest::newRow("2") << 2 << u"frmTiekUzsList"_qs << u"Tiekimo užsakymų sąrašas"_qs << true;
         QTest::newRow("3") << 3 << u"frmPrekDesc"_qs << u"Charakteristikos kataloge"_qs << true;
         QTest::newRow("5") << 5 << u"frm_ProjDarbGraf1"_qs << u"Projekto darbų grafikas"_qs << false;
     }
@@ -166,26 +167,33 @@ private Q_SLOTS:
         QCOMPARE(window->isMaximized(), maximized);
     }
 
-    // A class that only the product screen holds (the month view) or that it
-    // holds only through a hidden page (the rich text box).
+    // A class that only the product screen holds (the month view), that it
+    // holds only through a hidden page (the rich text box), or only through a
+    // user control nested in a hidden one (the data grid and the common dialog
+    // of the transport order's characteristics).
     void aProductScreenWithoutOneOfItsClassesDoesNotOpen_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("classId");
-        QTest::newRow("5 without the month view") << 5 << u"MSComCtl2.MonthView"_qs;
-        QTest::newRow("3 without the rich text box") << 3 << u"RichTextLib.RichTextBox"_qs;
+        QTest::addColumn<int>("openBefore"); // an entry that opens first and stays; -1 for none
+        QTest::newRow("5 without the month view") << 5 << u"MSComCtl2.MonthView"_qs << 3;
+        QTest::newRow("3 without the rich text box") << 3 << u"RichTextLib.RichTextBox"_qs << 5;
+        QTest::newRow("2 without the data grid") << 2 << u"MSDataGridLib.DataGrid"_qs << 5;
+        QTest::newRow("2 without the common dialog") << 2 << u"MSComDlg.CommonDialog"_qs << -1;
     }
 
     void aProductScreenWithoutOneOfItsClassesDoesNotOpen()
     {
         QFETCH(int, index);
         QFETCH(QString, classId);
+        QFETCH(int, openBefore);
         platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
         registry.remove(classId);
         makeFrame(std::move(registry), &samples::DesignLibrary::embedded());
-        formsEntry(*m_frame, index == 5 ? 3 : 5)->trigger(); // the other one opens and stays
+        if (openBefore >= 0)
+            formsEntry(*m_frame, openBefore)->trigger();
         const QStringList before = openWindows(*m_frame);
-        QCOMPARE(before.size(), 1);
+        QCOMPARE(before.size(), openBefore >= 0 ? 1 : 0);
 
         MessageBoxSeen seen;
         answerMessageBoxes(seen, m_frame);

@@ -1,0 +1,375 @@
+// What a user sees when a product design is built: what shows at opening,
+// where it stands, its fonts and what its components hold.
+
+#include "ProductDesignTesting.h"
+
+#include "platform/components/FlexGrid.h"
+#include "platform/components/ImageList.h"
+#include "platform/components/ListView.h"
+#include "platform/components/TabControl.h"
+#include "platform/components/TabStrip.h"
+#include "samples/ControlSettings.h"
+#include "samples/FormBuilder.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTest>
+
+using namespace designtesting;
+using samples::FormDescription;
+using samples::FormWidget;
+
+class TestProductScreens : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // What a user sees of each design at its designed size right after it opens.
+    void onlyTheDesignedControlsShowAtOpening_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("frm_ProjDarbGraf1")
+            << u"frm_ProjDarbGraf1"_qs
+            << u"Fr1 Lab(0) Lab(1) Lab(2) Lab(3) Lab(4) Lab(5) Lab(6) Lab(7) Lab(8) Lab(9) "
+               "Lab1(0) Lab1(1) Lab1(2) Lab1(3) Lab1(4) Lab1(5) Lab1(6) Lab1(7) Lab1(8) Fr17"_qs;
+        // At its designed size: the tab strip, the three header fields and the
+        // grid squeezed into the strip of its page; the page of descriptions
+        // shows an empty frame, and the bottom strip lies below.
+        QTest::newRow("frmPrekDesc")
+            << u"frmPrekDesc"_qs
+            << u"FrameMain TabStrip1 FrameMain1 LblPavad TxtPavad LblPreke(0) TxtPreke(0) LblPreke(3) TxtPreke(3) "
+               "Frame1(1) Frame1(2) DataGrid1"_qs;
+        QTest::newRow("ctrSelectr")
+            << u"ctrSelectr"_qs
+            << u"Frame1 FrameNust TextNust(0) TextNust(1) TextNust(2) CheckNust(0) CheckNust(1) LabelNust(0) "
+               "LabelNust(1) LblPaaisk(0) LblPaaisk(1) Command1(0) Command1(1) Command1(2) List1(0)"_qs;
+        QTest::newRow("ctrSearch")
+            << u"ctrSearch"_qs
+            << u"FrameMain Frame1 Line1(0) Line1(1) vScroll1 Command1(0) Command1(1) Command1(2) Command1(3)"_qs;
+        QTest::newRow("ctrInterval")
+            << u"ctrInterval"_qs
+            << u"frame1 TxtPerz TxtNuo TxtIki UpDown1 Label1(0) Label1(1) Label1(2) Label1(3)"_qs;
+        QTest::newRow("ctrGridEditor") << u"ctrGridEditor"_qs << u"Flex1"_qs;
+        QTest::newRow("ctrKatSearch") << u"ctrKatSearch"_qs << u"FrameMain CmdVei(0) CmdVei(1) CmdVei(2)"_qs;
+        QTest::newRow("ctrKoresp") << u"ctrKoresp"_qs << u"CmdEdit FrameMain ComboBuh LblInfo"_qs;
+        QTest::newRow("ctrUzsakBusena") << u"ctrUzsakBusena"_qs << u"ListView1 LblInfo(0)"_qs;
+        QTest::newRow("ctrGamybaBusena") << u"ctrGamybaBusena"_qs << u"FrameMain ListViewGamybaBusena"_qs;
+        // At its restored size: the search buttons and the preview button that
+        // lie beyond the right edge are cut off, and the window does not scroll.
+        QTest::newRow("frmTiekUzsList")
+            << u"frmTiekUzsList"_qs
+            << u"CtrInterval1 CheckDtOn Frame1 Option1(0) Option1(1) Option1(2) Label4 Label5 Combo2 Combo1 "
+               "CheckPagalTur CmdSrchDokT CmdSrchTur CmdSrchPad ListView1 Command1(0) Command1(1) Command1(2) "
+               "Command1(3) Command1(4) Command1(5) Command1(6) Command1(7) Command1(9) Command1(10) Command1(11) "
+               "CmdPajSver CmdNust Label2"_qs;
+        QTest::newRow("ctrDokSpTur") << u"ctrDokSpTur"_qs
+                                     << u"Flex1 Command1(0) Command1(1) Command1(2) LblPaaisk(0)"_qs;
+        QTest::newRow("ctrPrekTiek")
+            << u"ctrPrekTiek"_qs
+            << u"Frame1 Command1 TxtPreke Combo1 ListView1 LblKlav(0) LblKlav(1) LblKlav(2)"_qs;
+        QTest::newRow("ctrGamybaPerdav")
+            << u"ctrGamybaPerdav"_qs
+            << u"FrameGamybaPerd CmdVeiksmai(0) CmdVeiksmai(1) CmdVeiksmai(2) CmdVeiksmai(3) CmdVeiksmai(4) "
+               "CmdVeiksmai(5) CmdVeiksmai(6) CmdVeiksmai(7) CmdVeiksmai(8) ListView1 LblInfo(0) LblGamybaPerd(0) "
+               "LblGamybaPerd(1) LblGamybaPerd(2) LblGamybaPerd(3) LblGamybaPerd(4) LblGamybaPerd(5)"_qs;
+        QTest::newRow("ctrTransp")
+            << u"ctrTransp"_qs
+            << u"FrameMain Command1(0) Command1(1) Command1(2) Command1(3) Command1(4) Command1(5) Text1(0) Text1(1) "
+               "Text1(2) Text1(3) Text1(4) Text1(5) Text1(6) Combo1(0) Combo1(1) Combo1(2) Combo1(3) CtrCharaki1 "
+               "Label1(0) Label1(1) Label1(2) Label1(3) Label1(4) Label1(5) Label1(6) Label1(7) Label1(8) Label1(9) "
+               "Label1(10) Label1(11) Line1"_qs;
+        QTest::newRow("ctrCharakIvairus") << u"ctrCharakIvairus"_qs << u"DataGrid1 Command1(0) Command1(1)"_qs;
+        QTest::newRow("ctrCharakSearch")
+            << u"ctrCharakSearch"_qs << u"FrameMain Command1(0) Command1(1) Command1(2) Command1(3)"_qs;
+        // The hidden text box in the combo box's place does not show.
+        QTest::newRow("ctrCharak")
+            << u"ctrCharak"_qs
+            << u"Frame1 Combo1 Command1(0) Command1(1) Command1(2) Command1(3) Command1(4) Command1(5) Command1(6) "
+               "Command1(7) LblSearch LblHelp DataGrid1"_qs;
+    }
+
+    void onlyTheDesignedControlsShowAtOpening()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        const std::unique_ptr<FormWidget> root = build(name);
+        QVERIFY(root);
+        root->show();
+        QCOMPARE(shownControls(*root, *design(name)), sortedList(shown));
+    }
+
+    void theIntervalReadsAsOneLine()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"ctrInterval"_qs);
+        QVERIFY(root);
+        root->show();
+        // Left to right: "Peržiūra už", days with spin buttons, "dienų (-)", "Nuo" date, "iki" date.
+        const QStringList order{u"Label1(1)"_qs, u"TxtPerz"_qs, u"UpDown1"_qs, u"Label1(0)"_qs,
+                                u"Label1(2)"_qs, u"TxtNuo"_qs,  u"Label1(3)"_qs, u"TxtIki"_qs};
+        QRect before;
+        for (const QString &label : order) {
+            const QWidget *control = controlOf(*root, label);
+            QVERIFY2(control, qPrintable(label));
+            const QRect place(control->mapTo(root.get(), QPoint(0, 0)), control->size());
+            QVERIFY2(root->rect().contains(place), qPrintable(label)); // nothing cut off
+            if (!before.isNull()) {
+                QVERIFY2(before.left() < place.left(), qPrintable(label));
+                QVERIFY2(place.top() < before.bottom() && before.top() < place.bottom(), qPrintable(label));
+            }
+            before = place;
+        }
+        QCOMPARE(samples::findControl<QLabel>(root.get(), "Label1", 1)->text(), u"Peržiūra už"_qs);
+        // The frame starts above the control and ends at its bottom or below (the
+        // design has it 10 twips below, less than a pixel).
+        const QWidget *frame = controlOf(*root, u"frame1"_qs);
+        QVERIFY(frame->geometry().top() < 0);
+        QVERIFY(frame->geometry().bottom() >= root->rect().bottom());
+    }
+
+    // A container's font is its own: what it holds keeps the design's font
+    // unless it has one itself.
+    void aControlHasItsOwnFontOrTheDesigns_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("face"); // empty: the design's
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("a panel's caption") << u"frm_ProjDarbGraf1"_qs << u"Fr1"_qs << u"Arial"_qs << 9.75 << true;
+        QTest::newRow("a caption in it") << u"frm_ProjDarbGraf1"_qs << u"Lab1(0)"_qs << u"Arial"_qs << 9.75 << false;
+        QTest::newRow("a value in it") << u"frm_ProjDarbGraf1"_qs << u"Lab(5)"_qs << QString() << 8.25 << false;
+        QTest::newRow("a list in a panel") << u"frm_ProjDarbGraf1"_qs << u"Cmb26"_qs << QString() << 8.25 << false;
+        QTest::newRow("a tiny cell") << u"frm_ProjDarbGraf1"_qs << u"Gf(79)"_qs << u"Terminal"_qs << 1.5 << false;
+        QTest::newRow("a bold button") << u"ctrSearch"_qs << u"Command1(0)"_qs << QString() << 8.25 << true;
+    }
+
+    void aControlHasItsOwnFontOrTheDesigns()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, control);
+        QFETCH(QString, face);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        const std::unique_ptr<FormWidget> root = build(name);
+        QVERIFY(root);
+        samples::applyDesignDefaultFont(*root); // as the window a user control is placed in
+        const QWidget *found = controlOf(*root, control);
+        QVERIFY(found);
+        const QFont font = found->font();
+        QCOMPARE(font.family(), face.isEmpty() ? root->font().family() : face);
+        QCOMPARE(font.pointSizeF(), points);
+        QCOMPARE(font.bold(), bold);
+    }
+
+    // Labels and lines are drawn on their container, so a control with a
+    // window of its own covers them whatever their order in the design.
+    void labelsAndLinesLieUnderTheControlsTheyCross_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<QString>("over");
+        QTest::newRow("the bottom line under the close button")
+            << u"ctrSearch"_qs << u"Line1(1)"_qs << u"Command1(3)"_qs;
+        QTest::newRow("a label that comes after a text box in the design")
+            << u"ctrSelectr"_qs << u"LabelNust(0)"_qs << u"TextNust(0)"_qs;
+    }
+
+    void labelsAndLinesLieUnderTheControlsTheyCross()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, under);
+        QFETCH(QString, over);
+        const std::unique_ptr<FormWidget> root = build(name);
+        QVERIFY(root);
+        const QWidget *lower = controlOf(*root, under);
+        const QWidget *upper = controlOf(*root, over);
+        QVERIFY(lower && upper);
+        QCOMPARE(lower->parentWidget(), upper->parentWidget());
+        const QObjectList stack = lower->parentWidget()->children(); // bottom first
+        QVERIFY(stack.indexOf(lower) < stack.indexOf(upper));
+    }
+
+    void theSelectorsListLiesWithinItsSettingsFrame()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"ctrSelectr"_qs);
+        QVERIFY(root);
+        const QWidget *list = controlOf(*root, u"List1(0)"_qs);
+        const QWidget *settings = controlOf(*root, u"FrameNust"_qs);
+        QVERIFY(settings->geometry().contains(list->geometry()));
+        // The two hidden combo boxes stand in the list's place.
+        for (const int index : {0, 1}) {
+            const QWidget *combo = samples::findControl<QWidget>(root.get(), "Combo1", index);
+            QCOMPARE(combo->pos(), list->pos());
+            QCOMPARE(combo->width(), list->width());
+        }
+    }
+
+    void gridsHaveTheirDesignedRowsAndColumns_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("grid"); // rows, columns, fixed rows, fixed columns
+        QTest::newRow("ctrGridEditor") << u"ctrGridEditor"_qs << QList<int>{2, 2, 1, 1};
+        QTest::newRow("ctrDokSpTur, a header row and no fixed column") << u"ctrDokSpTur"_qs << QList<int>{2, 2, 1, 0};
+    }
+
+    void gridsHaveTheirDesignedRowsAndColumns()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, grid);
+        const std::unique_ptr<FormWidget> root = build(name);
+        QVERIFY(root);
+        auto *flex = samples::findControl<platform::FlexGrid>(root.get(), "Flex1");
+        QVERIFY(flex);
+        QCOMPARE(QList<int>({flex->rows(), flex->columns(), flex->fixedRows(), flex->fixedColumns()}), grid);
+    }
+
+    void aClickOnAnotherTabOfTheGoodsCardChangesNoPage()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"frmPrekDesc"_qs);
+        QVERIFY(root);
+        root->show();
+        QVERIFY(QTest::qWaitForWindowExposed(root.get()));
+        auto *strip = samples::findControl<platform::TabStrip>(root.get(), "TabStrip1");
+        QVERIFY(strip);
+        QCOMPARE(strip->tabCount(), 5);
+        QCOMPARE(strip->tabCaption(4), u"Charakteristikų turinys"_qs);
+        const QStringList before = shownControls(*root, *design(u"frmPrekDesc"_qs));
+
+        auto *bar = strip->findChild<QTabBar *>();
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        QCOMPARE(strip->currentTab(), 2);
+        QCOMPARE(shownControls(*root, *design(u"frmPrekDesc"_qs)), before);
+    }
+
+    // Columns of width 0 are there but take no room.
+    void listViewsShowTheirHeadersAndNoRows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("withRoom");
+        QTest::addColumn<QStringList>("zeroWidth");
+        QTest::newRow("frmTiekUzsList") << u"frmTiekUzsList"_qs << u"Dokumento numeris"_qs << 19 << 18
+                                        << QStringList{u"ID"_qs};
+        QTest::newRow("ctrPrekTiek") << u"ctrPrekTiek"_qs << u"Tiekėjas"_qs << 15 << 13
+                                     << QStringList{QString(), u"Būsena"_qs};
+        QTest::newRow("ctrGamybaPerdav")
+            << u"ctrGamybaPerdav"_qs << u"Pavadinimas"_qs << 14 << 8
+            << QStringList{QString(), QString(), QString(), u"Vykdyta"_qs, u"Pajamuota"_qs, u"Subranga"_qs};
+    }
+
+    void listViewsShowTheirHeadersAndNoRows()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, first);
+        QFETCH(int, columns);
+        QFETCH(int, withRoom);
+        QFETCH(QStringList, zeroWidth);
+        const std::unique_ptr<FormWidget> root = build(name);
+        QVERIFY(root);
+        auto *list = samples::findControl<platform::ListView>(root.get(), "ListView1");
+        QVERIFY(list);
+        QCOMPARE(list->view(), platform::ListView::View::Report);
+        QCOMPARE(list->columnCount(), columns);
+        QCOMPARE(list->columnText(0), first);
+        QStringList noRoom;
+        int roomy = 0;
+        for (int column = 0; column < list->columnCount(); ++column) {
+            if (list->columnWidth(column) > 0)
+                ++roomy;
+            else
+                noRoom.append(list->columnText(column));
+        }
+        QCOMPARE(roomy, withRoom);
+        QCOMPARE(noRoom, zeroWidth);
+        QCOMPARE(list->itemView()->model()->rowCount(), 0);
+    }
+
+    void theSupplyOrderListsPeriodSwitchShowsItsBoxAlone()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"frmTiekUzsList"_qs);
+        QVERIFY(root);
+        root->show();
+        auto *box = samples::findControl<QCheckBox>(root.get(), "CheckDtOn");
+        QVERIFY(box);
+        QCOMPARE(box->text(), u"Peržiūra už periodą"_qs);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        // The box shows whole (a style whose box is a pixel taller than the
+        // designed 13 may lose its last row).
+        const QRect boxShown = box->rect() & indicator;
+        QCOMPARE(boxShown.width(), indicator.width());
+        QVERIFY2(boxShown.height() >= indicator.height() - 1, "the box is cut off");
+        // One line, cut off: the caption would need far more room than is left.
+        QVERIFY(box->width() - indicator.right() < box->fontMetrics().horizontalAdvance(box->text()) / 4);
+        QVERIFY(box->height() < 2 * box->fontMetrics().height());
+    }
+
+    // Nothing in the design is ticked or chosen.
+    void theSupplyOrderListOpensWithNothingChosen()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"frmTiekUzsList"_qs);
+        QVERIFY(root);
+        for (const QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+            if (button->isCheckable())
+                QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+        }
+        auto *images = samples::findControl<platform::ImageList>(root.get(), "ImageList1");
+        QVERIFY(images);
+        QCOMPARE(images->imageCount(), 1);
+        QCOMPARE(images->image(0).size(), QSize(21, 20));
+        QCOMPARE(images->maskColour(0), QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    void theCharacteristicSearchsOptionsFormOneGroup()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"ctrCharakSearch"_qs);
+        QVERIFY(root);
+        auto *common = samples::findControl<QRadioButton>(root.get(), "Option1", 0);
+        auto *separate = samples::findControl<QRadioButton>(root.get(), "Option1", 1);
+        QVERIFY(common && separate);
+        QVERIFY(!common->isChecked() && !separate->isChecked());
+        common->click();
+        QVERIFY(common->isChecked());
+        separate->click();
+        QVERIFY(separate->isChecked());
+        QVERIFY(!common->isChecked());
+        common->click();
+        QVERIFY(!separate->isChecked());
+    }
+
+    // The sheet opens on its second tab, "Užsakymas": its records show with the
+    // row of buttons below the sheet, and those of every other page stay hidden.
+    void theCharacteristicSheetOpensOnItsOrderTab()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"ctrCharakIsZod"_qs);
+        QVERIFY(root);
+        root->show();
+        auto *sheet = samples::findControl<platform::TabControl>(root.get(), "SsTab1");
+        QVERIFY(sheet);
+        QCOMPARE(sheet->currentTab(), 1);
+        QCOMPARE(sheet->tabCaption(1), u"Užsakymas"_qs);
+
+        const FormDescription *description = design(u"ctrCharakIsZod"_qs);
+        const samples::ControlRecord *sheetRecord = findRecord(description->controls, u"SsTab1"_qs);
+        QVERIFY(sheetRecord);
+        QStringList expected = sortedList(u"FrameMain SsTab1 CmdAct(0) CmdAct(1) CmdAct(2) CmdAct(3) CmdAct(4) "
+                                          "CheckNust(0)"_qs);
+        for (const samples::ControlRecord &record : sheetRecord->children) {
+            if (record.tabPage == 1)
+                expected.append(recordLabel(record));
+        }
+        expected.sort();
+        QCOMPARE(shownControls(*root, *description), expected);
+    }
+};
+
+QTEST_MAIN(TestProductScreens)
+#include "tst_productscreens.moc"
