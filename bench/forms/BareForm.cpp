@@ -160,6 +160,8 @@ QWidget *makeWidget(const ShapeRecord &record, QWidget *parent)
         return new QProgressBar(parent);
     if (kind == "VScrollBar")
         return new QScrollBar(Qt::Vertical, parent);
+    if (kind == "MSDataGridLib.DataGrid")
+        return new QTableWidget(parent);
     if (kind == "PictureBox") {
         auto *picture = new QFrame(parent);
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -7,6 +7,10 @@
 
 namespace bench {
 
+// The kind of a shape record that stands for a placed user control: a plain
+// container of the user control's own records.
+inline constexpr char kUserControlShape[] = "UserControl";
+
 // One record of a generated screen, in the terms of the description format
 // (places in twips, colours as 0x00BBGGRR), but owing nothing to the reader:
 // the bare program is built from the same shape.

@@ -5,14 +5,34 @@
 #include "samples/SampleWindow.h"
 #include "shell/FormMain.h"
 
+#include <QDirIterator>
+#include <QFile>
+
 namespace bench {
+namespace {
+
+// The design's text, followed by the user controls built into the program.
+std::vector<samples::DesignLibrary::Source> designSources(const std::string &descriptionText,
+                                                          const char *designName)
+{
+    std::vector<samples::DesignLibrary::Source> sources{
+        {QString::fromLatin1(designName) + QStringLiteral(".design"), QByteArray::fromStdString(descriptionText)}};
+    QDirIterator controls(QStringLiteral(":/designs/controls"), {QStringLiteral("*.design")}, QDir::Files);
+    while (controls.hasNext()) {
+        QFile file(controls.next());
+        if (file.open(QIODevice::ReadOnly))
+            sources.push_back({file.fileName(), file.readAll()});
+    }
+    return sources;
+}
+
+} // namespace
 
 ProgramOpening::ProgramOpening(const std::string &descriptionText, const char *designName, int formsEntry)
     : m_designName(designName)
     , m_formsEntry(formsEntry)
-    , m_source{QString::fromLatin1(designName) + QStringLiteral(".design"),
-               QByteArray::fromStdString(descriptionText)}
-    , m_library({m_source})
+    , m_sources(designSources(descriptionText, designName))
+    , m_library(m_sources)
     , m_frame(std::make_unique<shell::FormMain>(platform::ComponentRegistry::standard(), &m_library))
 {
     m_frame->setAttribute(Qt::WA_DeleteOnClose, false); // owned here
@@ -40,12 +60,12 @@ QMdiSubWindow *ProgramOpening::open()
 
 void ProgramOpening::forgetDesign()
 {
-    m_library = samples::DesignLibrary({m_source});
+    m_library = samples::DesignLibrary(m_sources);
 }
 
 QString ProgramOpening::designFault() const
 {
-    const samples::DesignLibrary library({m_source});
+    const samples::DesignLibrary library(m_sources);
     const platform::Result<const samples::FormDescription *> design = library.find(m_designName);
     if (!design)
         return design.description();

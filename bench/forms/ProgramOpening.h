@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace shell {
 class FormMain;
@@ -18,7 +19,8 @@ inline constexpr char kFormsEntryDesign[] = "frmParametrai";
 inline constexpr int kFormsEntry = 1;
 
 // The program: its frame, given a library that holds the design under the
-// name that the Forms entry opens, opens it through formsCommand(entry).
+// name that the Forms entry opens (with the program's own user controls,
+// which a product screen nests), opens it through formsCommand(entry).
 class ProgramOpening : public FormOpening {
 public:
     explicit ProgramOpening(const std::string &descriptionText, const char *designName = kFormsEntryDesign,
@@ -40,7 +42,7 @@ public:
 private:
     const char *m_designName;
     int m_formsEntry;
-    samples::DesignLibrary::Source m_source;
+    std::vector<samples::DesignLibrary::Source> m_sources; // the design first
     samples::DesignLibrary m_library;
     std::unique_ptr<shell::FormMain> m_frame;
 };

@@ -3,7 +3,7 @@
 namespace bench {
 namespace {
 
-ShapeRecord shapeOf(const samples::ControlRecord &record)
+ShapeRecord shapeOf(const samples::ControlRecord &record, const samples::DesignLibrary &library)
 {
     ShapeRecord shape;
     shape.kind = record.kind;
@@ -48,13 +48,20 @@ ShapeRecord shapeOf(const samples::ControlRecord &record)
     }
     shape.dateFormat = record.customFormat;
     for (const samples::ControlRecord &child : record.children)
-        shape.children.push_back(shapeOf(child));
+        shape.children.push_back(shapeOf(child, library));
+    if (library.contains(record.kind)) {
+        if (const auto userControl = library.find(record.kind)) {
+            shape.kind = kUserControlShape;
+            for (const samples::ControlRecord &child : userControl.value()->controls)
+                shape.children.push_back(shapeOf(child, library));
+        }
+    }
     return shape;
 }
 
 } // namespace
 
-DesignShape shapeOfDesign(const samples::FormDescription &design)
+DesignShape shapeOfDesign(const samples::FormDescription &design, const samples::DesignLibrary &library)
 {
     DesignShape shape;
     shape.name = design.name;
@@ -62,7 +69,7 @@ DesignShape shapeOfDesign(const samples::FormDescription &design)
     shape.width = design.clientWidth;
     shape.height = design.clientHeight;
     for (const samples::ControlRecord &record : design.controls)
-        shape.records.push_back(shapeOf(record));
+        shape.records.push_back(shapeOf(record, library));
     return shape;
 }
 

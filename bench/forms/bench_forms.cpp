@@ -4,9 +4,10 @@
 // a description in a design library and opens it through the Forms menu's
 // command; the bare program builds it in code into a plain MDI child. Both
 // are timed from the opening to the window painted, alternately in one
-// process. The same is done for the real project work schedule screen
-// (frm_ProjDarbGraf1, Forms entry 5), whose bare twin is made from its design
-// read once beforehand. Then each side of the generated screen is run a few
+// process. The same is done for two real product screens, the project work
+// schedule (frm_ProjDarbGraf1, Forms entry 5) and the supply order list with
+// its nested user controls (frmTiekUzsList, entry 2), whose bare twins are
+// made from their designs read once beforehand. Then each side of the generated screen is run a few
 // times as a fresh process that measures the growth of its resident set over
 // one opening.
 //
@@ -43,8 +44,13 @@ constexpr int kWarmUpRounds = 2;
 constexpr int kMemoryRuns = 5;
 constexpr double kTimeGoalRatio = 1.3;
 constexpr double kMemoryGoalRatio = 1.2;
-constexpr char kProductScreen[] = "frm_ProjDarbGraf1";
-constexpr int kProductScreenEntry = 5;
+// The product screens measured, with their Forms entries: the one with the
+// most component instances, and one that nests user controls (two levels).
+struct ProductScreen {
+    const char *name;
+    int formsEntry;
+};
+constexpr ProductScreen kProductScreens[] = {{"frm_ProjDarbGraf1", 5}, {"frmTiekUzsList", 2}};
 
 struct Timings {
     bench::Samples firstOpening; // the program, reading the design
@@ -177,27 +183,27 @@ int compareGeneratedScreen(int rounds)
     return 0;
 }
 
-// The project work schedule, the product screen with the most component
-// instances, as the program carries it, against the same widgets in code.
-int compareProductScreen(int rounds)
+// A product screen as the program carries it, against the same widgets in
+// code.
+int compareProductScreen(int rounds, const ProductScreen &screen)
 {
     const samples::DesignLibrary &designs = samples::DesignLibrary::embedded();
-    const platform::Result<const samples::FormDescription *> design = designs.find(kProductScreen);
-    QFile file(QStringLiteral(":/designs/screens/%1.design").arg(QLatin1StringView(kProductScreen)));
+    const platform::Result<const samples::FormDescription *> design = designs.find(screen.name);
+    QFile file(QStringLiteral(":/designs/screens/%1.design").arg(QLatin1StringView(screen.name)));
     if (!design || !file.open(QIODevice::ReadOnly))
-        return bench::reportBrokenRun("bench_forms", QStringLiteral("the program has no design ") + kProductScreen);
-    const bench::DesignShape shape = bench::shapeOfDesign(*design.value());
-    bench::ProgramOpening program(file.readAll().toStdString(), kProductScreen, kProductScreenEntry);
+        return bench::reportBrokenRun("bench_forms", QStringLiteral("the program has no design ") + screen.name);
+    const bench::DesignShape shape = bench::shapeOfDesign(*design.value(), designs);
+    bench::ProgramOpening program(file.readAll().toStdString(), screen.name, screen.formsEntry);
     bench::BareOpening bare(shape);
     if (const QString fault = prepareFrames(program, bare); !fault.isEmpty())
         return bench::reportBrokenRun("bench_forms", fault);
 
     bench::printLine(QStringLiteral("forms: %1 (%2 control records), %3 rounds after %4 warm-up rounds, alternating")
-                         .arg(QLatin1StringView(kProductScreen))
+                         .arg(QLatin1StringView(screen.name))
                          .arg(bench::countRecords(shape.records))
                          .arg(rounds)
                          .arg(kWarmUpRounds));
-    if (!compareOpenings(QLatin1StringView(kProductScreen), program, bare, rounds))
+    if (!compareOpenings(QLatin1StringView(screen.name), program, bare, rounds))
         return bench::reportBrokenRun("bench_forms", QStringLiteral("a window did not open and paint"));
     return 0;
 }
@@ -217,7 +223,9 @@ int main(int argc, char *argv[])
 
     if (const int status = compareGeneratedScreen(rounds); status != 0)
         return status;
-    if (const int status = compareProductScreen(rounds); status != 0)
-        return status;
+    for (const ProductScreen &screen : kProductScreens) {
+        if (const int status = compareProductScreen(rounds, screen); status != 0)
+            return status;
+    }
     return measureMemory();
 }
