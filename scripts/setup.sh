@@ -15,9 +15,11 @@ packages=(
     # the serial port plugin (the serial port component)
     qt6-serialport-dev
     # run: TLS trust store, the desktop's address handler, a font to draw
-    # with and one of Arial's widths (the designs' Arial and MS Sans Serif),
-    # the ODBC driver manager and the MySQL/MariaDB driver
-    ca-certificates xdg-utils fonts-dejavu-core fonts-liberation2 unixodbc odbc-mariadb
+    # with, one of Arial's widths (the designs' Arial and MS Sans Serif) and
+    # one of Calibri's (their Calibri Light), the ODBC driver manager and the
+    # MySQL/MariaDB driver
+    ca-certificates xdg-utils fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito unixodbc
+    odbc-mariadb
 )
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(

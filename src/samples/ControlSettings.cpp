@@ -58,13 +58,15 @@ void applyColours(const ControlRecord &record, QWidget &control)
 }
 
 // The designs name the Windows desktop's faces. Where MS Sans Serif is
-// missing, a face of Arial's widths stands in (it is about as wide), so that
-// captions fit the places they were made for; Arial itself has its stand-in
-// in the desktop's font configuration.
+// missing, a face of Arial's widths stands in (it is about as wide), and
+// Carlito, of Calibri's widths, for Calibri Light, so that captions fit the
+// places they were made for; Arial itself has its stand-in in the desktop's
+// font configuration.
 void substituteWindowsFaces()
 {
     static const bool substituted = [] {
         QFont::insertSubstitutions(u"MS Sans Serif"_qs, {u"Liberation Sans"_qs, u"Arimo"_qs, u"Nimbus Sans"_qs});
+        QFont::insertSubstitutions(u"Calibri Light"_qs, {u"Carlito"_qs});
         return true;
     }();
     Q_UNUSED(substituted);

@@ -13,6 +13,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -164,6 +165,30 @@ private Q_SLOTS:
         QCOMPARE(font.family(), face.isEmpty() ? root->font().family() : face);
         QCOMPARE(font.pointSizeF(), points);
         QCOMPARE(font.bold(), bold);
+    }
+
+    // Faces of the Windows desktop draw with stand-ins of their widths.
+    void windowsFacesDrawWithStandInsOfTheirWidths_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("faces"); // any of these
+        QTest::newRow("MS Sans Serif") << u"ctrCharakIsZod"_qs << u"LblZodSand(0)"_qs
+                                       << QStringList{u"Liberation Sans"_qs, u"Arimo"_qs, u"Nimbus Sans"_qs};
+        QTest::newRow("Calibri Light") << u"ctrCharakIsZod"_qs << u"CheckNust(1)"_qs << QStringList{u"Carlito"_qs};
+    }
+
+    void windowsFacesDrawWithStandInsOfTheirWidths()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, control);
+        QFETCH(QStringList, faces);
+        const std::unique_ptr<FormWidget> root = build(name);
+        QVERIFY(root);
+        const QWidget *found = controlOf(*root, control);
+        QVERIFY(found);
+        const QString drawnWith = QFontInfo(found->font()).family();
+        QVERIFY2(faces.contains(drawnWith), qPrintable(drawnWith));
     }
 
     // Labels and lines are drawn on their container, so a control with a
