@@ -5,8 +5,8 @@
 #include "samples/SampleWindow.h"
 #include "shell/FormMain.h"
 
-#include <QDirIterator>
-#include <QFile>
+#include <algorithm>
+#include <iterator>
 
 namespace bench {
 namespace {
@@ -17,12 +17,8 @@ std::vector<samples::DesignLibrary::Source> designSources(const std::string &des
 {
     std::vector<samples::DesignLibrary::Source> sources{
         {QString::fromLatin1(designName) + QStringLiteral(".design"), QByteArray::fromStdString(descriptionText)}};
-    QDirIterator controls(QStringLiteral(":/designs/controls"), {QStringLiteral("*.design")}, QDir::Files);
-    while (controls.hasNext()) {
-        QFile file(controls.next());
-        if (file.open(QIODevice::ReadOnly))
-            sources.push_back({file.fileName(), file.readAll()});
-    }
+    std::ranges::move(samples::DesignLibrary::sourcesIn(QStringLiteral(":/designs/controls")),
+                      std::back_inserter(sources));
     return sources;
 }
 

@@ -11,9 +11,8 @@
 #include <algorithm>
 
 namespace samples {
-namespace {
 
-std::vector<DesignLibrary::Source> readSources(const QString &directory)
+std::vector<DesignLibrary::Source> DesignLibrary::sourcesIn(const QString &directory)
 {
     std::vector<DesignLibrary::Source> sources;
     QDirIterator files(directory, {QStringLiteral("*.design")}, QDir::Files, QDirIterator::Subdirectories);
@@ -25,8 +24,6 @@ std::vector<DesignLibrary::Source> readSources(const QString &directory)
     }
     return sources;
 }
-
-} // namespace
 
 DesignLibrary::DesignLibrary(std::vector<Source> sources)
 {
@@ -54,7 +51,7 @@ const DesignLibrary &DesignLibrary::embedded()
 
 DesignLibrary DesignLibrary::fromDirectory(const QString &directory)
 {
-    return DesignLibrary(readSources(directory));
+    return DesignLibrary(sourcesIn(directory));
 }
 
 bool DesignLibrary::contains(std::string_view name) const

@@ -35,6 +35,7 @@ public:
     static const DesignLibrary &embedded();
     // Every *.design file in the folder and its subfolders.
     static DesignLibrary fromDirectory(const QString &directory);
+    static std::vector<Source> sourcesIn(const QString &directory);
 
     bool contains(std::string_view name) const;
     QStringList names() const;
