@@ -14,7 +14,7 @@ BaselineFetch::BaselineFetch(QSize size)
     QCoreApplication::processEvents();
 }
 
-BaselineTimes BaselineFetch::run(const QString &address)
+BaselineTimes BaselineFetch::run(const QString &address, const QString &shownInstead)
 {
     m_edit.clear();
     QCoreApplication::processEvents();
@@ -34,8 +34,12 @@ BaselineTimes BaselineFetch::run(const QString &address)
         const QString text = QString::fromUtf8(document.body);
         times.decode = stopwatch.elapsedMilliseconds();
 
+        if (!shownInstead.isEmpty() && shownInstead.size() != text.size()) {
+            times.error = QStringLiteral("the text shown in place of the page has another length");
+            return times;
+        }
         stopwatch.restart();
-        m_edit.setPlainText(text);
+        m_edit.setPlainText(shownInstead.isEmpty() ? text : shownInstead);
         times.show = stopwatch.elapsedMilliseconds();
     }
     times.total = whole.elapsedMilliseconds();

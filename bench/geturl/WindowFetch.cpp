@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include "platform/MultiLineTextBox.h"
 #include <QTest>
 
 namespace bench {
@@ -45,7 +45,7 @@ double WindowFetch::run(const QString &address)
 
 QString WindowFetch::shownText() const
 {
-    return m_text2->toPlainText();
+    return m_text2->text();
 }
 
 double WindowFetch::runTransferOnly(const QString &address, qsizetype *characters)

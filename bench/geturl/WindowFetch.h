@@ -4,7 +4,9 @@
 #include <QString>
 
 class QLineEdit;
-class QPlainTextEdit;
+namespace platform {
+class MultiLineTextBox;
+}
 
 namespace checks {
 class GetUrlWindow;
@@ -39,7 +41,7 @@ public:
 private:
     checks::GetUrlWindow &m_window;
     QLineEdit *m_text1 = nullptr;
-    QPlainTextEdit *m_text2 = nullptr;
+    platform::MultiLineTextBox *m_text2 = nullptr;
     QString m_error;
 };
 

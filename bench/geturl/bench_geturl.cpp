@@ -1,7 +1,10 @@
 // "Get URL" of a 10 MiB page from a loopback server, against the least any
 // program must do for the same page (a bare libcurl fetch, QString::fromUtf8,
 // QPlainTextEdit::setPlainText), measured alternately in the same run. The
-// curl command line is timed too, for reference.
+// curl command line is timed too, for reference. Two pages: one of short
+// lines, and the same text as one line (where the baseline edit is given the
+// short lines to show, since a plain edit wraps one long line in time that
+// grows with the square of its length).
 //
 // Usage: bench_geturl [rounds]   (7 by default, after 1 warm-up round)
 
@@ -45,32 +48,27 @@ QString ms(double milliseconds)
     return bench::formatMilliseconds(milliseconds);
 }
 
-} // namespace
+struct Page {
+    QString name;
+    QByteArray body;
+    QString baselineShows; // empty: the page's own text
+};
 
-int main(int argc, char *argv[])
+// Measures one page, alternating the window and the baseline; an empty
+// string when the run went through, else why it did not.
+QString measurePage(const Page &page, int rounds, bench::WindowFetch &window, bench::BaselineFetch &baseline)
 {
-    bench::useOffscreenPlatformByDefault();
-    QApplication application(argc, argv);
-    shell::configureApplication(application);
-    const int rounds = bench::countArgument(QCoreApplication::arguments(), 1, kDefaultRounds);
-
-    const QByteArray page = bench::makeTextPage(kPageBytes);
-    const QString expected = QString::fromLatin1(page);
+    const QString expected = QString::fromLatin1(page.body);
     testsupport::LoopbackHttpServer server;
     testsupport::LoopbackHttpServer::Response response;
-    response.body = page;
+    response.body = page.body;
     server.setResponse("/page.txt", response);
     const QString address = server.url("/page.txt");
+    const QString baselineExpected = page.baselineShows.isEmpty() ? expected : page.baselineShows;
 
-    shell::FormMain frame;
-    frame.show();
-    bench::WindowFetch window(frame);
-    if (!window.error().isEmpty())
-        return fail(window.error());
-    bench::BaselineFetch baseline(window.resultSize());
-
-    bench::printLine(QStringLiteral("get-url: %1 bytes from %2, %3 rounds after %4 warm-up round, alternating")
-                         .arg(kPageBytes)
+    bench::printLine(QStringLiteral("get-url %1: %2 bytes from %3, %4 rounds after %5 warm-up round, alternating")
+                         .arg(page.name)
+                         .arg(page.body.size())
                          .arg(address)
                          .arg(rounds)
                          .arg(kWarmUpRounds));
@@ -84,19 +82,19 @@ int main(int argc, char *argv[])
             if ((turn + round) % 2 == 0) {
                 windowTime = window.run(address);
                 if (window.shownText() != expected)
-                    return fail(QStringLiteral("Text2 does not hold the whole page"));
+                    return QStringLiteral("Text2 does not hold the whole page");
             } else {
-                baselineTimes = baseline.run(address);
+                baselineTimes = baseline.run(address, page.baselineShows);
                 if (!baselineTimes.error.isEmpty())
-                    return fail(QStringLiteral("libcurl: ") + baselineTimes.error);
-                if (baseline.shownText() != expected)
-                    return fail(QStringLiteral("the baseline edit does not hold the whole page"));
+                    return QStringLiteral("libcurl: ") + baselineTimes.error;
+                if (baseline.shownText() != baselineExpected)
+                    return QStringLiteral("the baseline edit does not hold the whole page");
             }
         }
         qsizetype characters = 0;
         const double transferTime = window.runTransferOnly(address, &characters);
         if (characters != expected.size())
-            return fail(QStringLiteral("Inet1.openUrl did not return the whole page"));
+            return QStringLiteral("Inet1.openUrl did not return the whole page");
         const std::optional<double> curlTime = bench::timeCurlCommand(address);
 
         bench::printLine(QStringLiteral("  %1 %2: window %3, baseline %4, curl command %5")
@@ -116,17 +114,49 @@ int main(int argc, char *argv[])
             measured.curlCommand.add(*curlTime);
     }
 
-    bench::printLine(QStringLiteral("  baseline parts, medians: libcurl fetch %1, fromUtf8 %2, setPlainText %3")
+    bench::printLine(QStringLiteral("  baseline parts, medians: libcurl fetch %1, fromUtf8 %2, setPlainText %3%4")
                          .arg(ms(measured.baselineFetch.median()), ms(measured.baselineDecode.median()),
-                              ms(measured.baselineShow.median())));
+                              ms(measured.baselineShow.median()),
+                              page.baselineShows.isEmpty() ? QString() : QStringLiteral(" (of the short lines)")));
     bench::printLine(QStringLiteral("  window parts, medians: Inet1.openUrl alone %1, the rest (showing) %2")
                          .arg(ms(measured.transferOnly.median()),
                               ms(measured.window.median() - measured.transferOnly.median())));
     bench::printLine(QStringLiteral("  curl -s -o /dev/null, median: %1")
                          .arg(measured.curlCommand.isEmpty() ? QStringLiteral("not available")
                                                              : ms(measured.curlCommand.median())));
-    bench::printLine(QStringLiteral("get-url 10 MiB: window %1, libcurl + fromUtf8 + setPlainText %2, %3")
-                         .arg(ms(measured.window.median()), ms(measured.baseline.median()),
+    bench::printLine(QStringLiteral("get-url 10 MiB %1: window %2, libcurl + fromUtf8 + setPlainText %3, %4")
+                         .arg(page.name, ms(measured.window.median()), ms(measured.baseline.median()),
                               bench::formatRatio(measured.window.median(), measured.baseline.median(), kGoalRatio)));
+    return QString();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    bench::useOffscreenPlatformByDefault();
+    QApplication application(argc, argv);
+    shell::configureApplication(application);
+    const int rounds = bench::countArgument(QCoreApplication::arguments(), 1, kDefaultRounds);
+
+    shell::FormMain frame;
+    frame.show();
+    bench::WindowFetch window(frame);
+    if (!window.error().isEmpty())
+        return fail(window.error());
+    bench::BaselineFetch baseline(window.resultSize());
+
+    const QByteArray shortLines = bench::makeTextPage(kPageBytes);
+    QByteArray oneLine = shortLines;
+    oneLine.replace('\n', ' ');
+    const Page pages[] = {
+        {QStringLiteral("short lines"), shortLines, QString()},
+        {QStringLiteral("one line"), oneLine, QString::fromLatin1(shortLines)},
+    };
+    for (const Page &page : pages) {
+        const QString error = measurePage(page, rounds, window, baseline);
+        if (!error.isEmpty())
+            return fail(page.name + QStringLiteral(": ") + error);
+    }
     return 0;
 }

@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
+#include "platform/MultiLineTextBox.h"
 
 namespace checks {
 
@@ -17,9 +17,9 @@ GetUrlWindow::GetUrlWindow(const platform::ComponentRegistry &registry)
 {
 }
 
-QPlainTextEdit *GetUrlWindow::text2() const
+platform::MultiLineTextBox *GetUrlWindow::text2() const
 {
-    return control<QPlainTextEdit>("Text2");
+    return control<platform::MultiLineTextBox>("Text2");
 }
 
 void GetUrlWindow::runOpeningSteps(QMdiSubWindow &window, const samples::FormDescription &)
@@ -43,7 +43,7 @@ void GetUrlWindow::check()
         return inet1()->openUrl(address);
     }();
     if (document)
-        text2()->setPlainText(document.value());
+        text2()->setText(document.value());
 }
 
 } // namespace checks

@@ -2,7 +2,9 @@
 
 #include "CheckWindow.h"
 
-class QPlainTextEdit;
+namespace platform {
+class MultiLineTextBox;
+}
 
 namespace checks {
 
@@ -12,7 +14,7 @@ class GetUrlWindow : public CheckWindow {
 public:
     explicit GetUrlWindow(const platform::ComponentRegistry &registry);
 
-    QPlainTextEdit *text2() const;
+    platform::MultiLineTextBox *text2() const;
 
 protected:
     void runOpeningSteps(QMdiSubWindow &window, const samples::FormDescription &design) override;

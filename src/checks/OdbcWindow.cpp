@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
+#include "platform/MultiLineTextBox.h"
 
 namespace checks {
 
@@ -17,9 +17,9 @@ OdbcWindow::OdbcWindow(const platform::ComponentRegistry &registry)
 
 OdbcWindow::~OdbcWindow() = default;
 
-QPlainTextEdit *OdbcWindow::text2() const
+platform::MultiLineTextBox *OdbcWindow::text2() const
 {
-    return control<QPlainTextEdit>("Text2");
+    return control<platform::MultiLineTextBox>("Text2");
 }
 
 void OdbcWindow::runOpeningSteps(QMdiSubWindow &window, const samples::FormDescription &)

@@ -6,7 +6,9 @@
 
 #include <memory>
 
-class QPlainTextEdit;
+namespace platform {
+class MultiLineTextBox;
+}
 
 namespace checks {
 
@@ -23,7 +25,7 @@ public:
     explicit OdbcWindow(const platform::ComponentRegistry &registry);
     ~OdbcWindow() override;
 
-    QPlainTextEdit *text2() const;
+    platform::MultiLineTextBox *text2() const;
 
     // The window's connection, or nullptr before a check has made it.
     platform::AdoConnection *connection() const { return m_connection.get(); }

@@ -5,6 +5,7 @@
 #include "LineControl.h"
 #include "WrappingButtons.h"
 #include "platform/DesignColour.h"
+#include "platform/MultiLineTextBox.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -35,7 +35,7 @@ QObject *createTextBox(const ControlRecord &record, QWidget *container, double)
         edit->setCursorPosition(0);
         return edit;
     }
-    auto *edit = new QPlainTextEdit(toQString(record.text), container);
+    auto *edit = new platform::MultiLineTextBox(toQString(record.text), container);
     const bool horizontal = record.scrollBars == 1 || record.scrollBars == 3;
     edit->setVerticalScrollBarPolicy(scrollBarPolicy(record.scrollBars == 2 || record.scrollBars == 3));
     edit->setHorizontalScrollBarPolicy(scrollBarPolicy(horizontal));

@@ -1,11 +1,13 @@
 #include "checks/GetUrlWindow.h"
 #include "platform/InternetTransfer.h"
+#include "platform/MultiLineTextBox.h"
 #include "samples/FormWidget.h"
 #include "shell/FormMain.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestCertificate.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -202,6 +204,25 @@ private Q_SLOTS:
         QCOMPARE(text2()->toPlainText(), m_http.url("/first"));
     }
 
+    // A document without line breaks shows whole, and not in time that grows
+    // with the square of its length (that took minutes at four megabytes).
+    void aOneLineDocumentShowsWholeWithoutFreezing()
+    {
+        QByteArray line(4 * 1024 * 1024, 'x');
+        line.replace(0, 8, "ąčęėįšųž"); // the decoding still applies
+        m_http.setResponse("/one-line", LoopbackHttpServer::document(line));
+        type(m_http.url("/one-line"));
+        QElapsedTimer shown;
+        shown.start();
+        QTest::keyClick(text1(), Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY2(shown.elapsed() < 20'000, qPrintable(QString::number(shown.elapsed())));
+        QCOMPARE(text2()->text(), QString::fromUtf8(line));
+        text2()->moveCursor(QTextCursor::End);
+        QApplication::processEvents();
+        QVERIFY(shown.elapsed() < 20'000);
+    }
+
     void theLayoutFollowsTheWindowSize()
     {
         QMdiSubWindow *sub = window().subWindow();
@@ -218,7 +239,7 @@ private Q_SLOTS:
 private:
     checks::GetUrlWindow &window() { return m_frame->getUrlWindow(); }
     QLineEdit *text1() { return window().text1(); }
-    QPlainTextEdit *text2() { return window().text2(); }
+    platform::MultiLineTextBox *text2() { return window().text2(); }
 
     void type(const QString &text)
     {

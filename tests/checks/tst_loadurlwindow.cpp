@@ -7,6 +7,8 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QLineEdit>
@@ -226,6 +228,22 @@ private Q_SLOTS:
         QCOMPARE(m_started->count(), 1);
         QCOMPARE(m_http.requestCount("/hit"), 0);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // A pasted megabyte on one line neither freezes the field nor reaches the
+    // browser whole: the field keeps the first 32,767 characters, as a
+    // single-line text box does.
+    void aPastedMegabyteDoesNotFreezeTheField()
+    {
+        const QString pasted = u"https://"_qs + QString(1024 * 1024, u'x');
+        QApplication::clipboard()->setText(pasted);
+        text1()->selectAll();
+        QElapsedTimer pasting;
+        pasting.start();
+        text1()->paste();
+        QApplication::processEvents();
+        QVERIFY2(pasting.elapsed() < 20'000, qPrintable(QString::number(pasting.elapsed())));
+        QCOMPARE(text1()->text(), pasted.left(32767));
     }
 
     void enterHandsTheUntrimmedTextToNavigate()

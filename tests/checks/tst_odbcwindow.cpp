@@ -1,4 +1,5 @@
 #include "checks/OdbcWindow.h"
+#include "platform/MultiLineTextBox.h"
 #include "shell/FormMain.h"
 #include "support/TestDatabase.h"
 

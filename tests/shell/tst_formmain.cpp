@@ -2,6 +2,7 @@
 #include "checks/LoadUrlWindow.h"
 #include "checks/OdbcWindow.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/MultiLineTextBox.h"
 #include "platform/MakerAddresses.h"
 #include "platform/PluginLoader.h"
 #include "platform/ShellOpen.h"
