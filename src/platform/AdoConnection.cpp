@@ -16,6 +16,10 @@ constexpr char kDriverManagerPlugin[] = "verify_odbc";
 const QString kNotAllowedWhenOpen = QStringLiteral("Operation is not allowed when the object is open.");
 const QString kWrongArguments =
     QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or are in conflict with one another.");
+// ODBC hands the driver a NUL-terminated string: whatever follows a NUL
+// (the port, the time-out, the password) would silently be dropped.
+const QString kNulCannotBeCarried = QStringLiteral(
+    "The connection string holds a NUL character, which ODBC cannot carry to the driver; the connection was not opened.");
 const QString kProviderNotFound = QStringLiteral("Provider cannot be found. It may not be properly installed.");
 
 const QString kProviderKey = QStringLiteral("Provider");
@@ -196,6 +200,8 @@ Status AdoConnection::open(const QString &connectionString, const QString &userI
     Result<QString> odbcString = odbcConnectionString(userId, password);
     if (!odbcString)
         return Failure{odbcString.description()};
+    if (odbcString.value().contains(QChar(u'\0')))
+        return Failure{kNulCannotBeCarried};
     Result<std::unique_ptr<OdbcLink>> link = m_driverManager.driverConnect(odbcString.value(), m_connectionTimeout);
     if (!link)
         return Failure{link.description()};

@@ -193,6 +193,47 @@ private Q_SLOTS:
         QCOMPARE(text2()->toPlainText(), kConnected);
     }
 
+    // A NUL would end the string that the driver reads, and everything after
+    // it (the port, the time-out) would be lost: the line is refused before
+    // anything opens, whichever server it names, and the window goes on.
+    void aNulInAnyFieldIsRefusedBeforeAnythingOpens_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("muteServer");
+        const char *const names[] = {"database", "user", "password", "hostname", "port"};
+        for (int field = 0; field < 5; ++field) {
+            QTest::addRow("%s, database server", names[field]) << field << false;
+            QTest::addRow("%s, mute server", names[field]) << field << true;
+        }
+    }
+
+    void aNulInAnyFieldIsRefusedBeforeAnythingOpens()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, muteServer);
+        QTcpServer mute; // accepts at the TCP level, never answers
+        QVERIFY(mute.listen(QHostAddress::LocalHost));
+        QStringList fields = muteServer
+            ? QStringList{u"verify_test"_qs, u"verify"_qs, u"x"_qs, u"127.0.0.1"_qs, QString::number(mute.serverPort())}
+            : goodLine().split(u';');
+        fields[field].insert(1, QChar(u'\0'));
+        window().text1()->setText(fields.join(u';'));
+
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(window().text1(), Qt::Key_Return);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(text2()->toPlainText(),
+                 u"The connection string holds a NUL character, which ODBC cannot carry to the driver; "
+                 "the connection was not opened."_qs);
+        QVERIFY(!window().connection()->isOpen());
+        QVERIFY(!mute.waitForNewConnection(0)); // nothing knocked
+
+        window().text1()->setText(goodLine());
+        QTest::keyClick(window().text1(), Qt::Key_Return);
+        QCOMPARE(text2()->toPlainText(), kConnected);
+    }
+
 private:
     checks::OdbcWindow &window() { return m_frame->odbcWindow(); }
     QPlainTextEdit *text2() { return window().text2(); }
