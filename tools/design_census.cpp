@@ -5,7 +5,8 @@
 //   design_census DIRECTORY...      every *.design file below the directories
 //
 // Every design named in the files may stand as a user control's kind. A file
-// the reader refuses is reported as "file:line: reason" and the exit code is 1.
+// the reader refuses is reported as "file:line: reason" and the exit code is 1;
+// a directory that cannot be read is reported in one line, exit code 2.
 
 #include "samples/DescriptionReader.h"
 #include "samples/DesignCensus.h"
@@ -45,11 +46,23 @@ static std::string indexRanges(const std::vector<std::uint16_t> &indices)
 
 int main(int argc, char **argv)
 {
+    if (argc < 2) {
+        std::cerr << "usage: design_census DIRECTORY...\n";
+        return 2;
+    }
     std::vector<fs::path> files;
-    for (int i = 1; i < argc; ++i)
-        for (const auto &entry : fs::recursive_directory_iterator(argv[i]))
-            if (entry.path().extension() == ".design")
-                files.push_back(entry.path());
+    for (int i = 1; i < argc; ++i) {
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry(argv[i], error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (entry->path().extension() == ".design")
+                files.push_back(entry->path());
+        }
+        if (error) {
+            std::cerr << "design_census: " << argv[i] << ": " << error.message() << "\n";
+            return 2;
+        }
+    }
     std::sort(files.begin(), files.end(), [](const fs::path &a, const fs::path &b) {
         return a.filename() < b.filename();
     });

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
@@ -128,6 +129,10 @@ int main(int argc, char *argv[])
 
     std::optional<samples::DesignLibrary> designsOnDisk;
     if (argc == 3) {
+        if (!QFileInfo(QString::fromLocal8Bit(argv[2])).isDir()) {
+            std::fprintf(stderr, "render_samples: %s: no such directory\n", argv[2]);
+            return 2;
+        }
         designsOnDisk = samples::DesignLibrary::fromDirectory(QString::fromLocal8Bit(argv[2]));
         if (const platform::Status checked = designsOnDisk->checkAll(); !checked) {
             std::fprintf(stderr, "%s\n", qPrintable(checked.description()));

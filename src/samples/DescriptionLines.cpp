@@ -116,14 +116,12 @@ std::optional<LineError> splitLines(std::string_view text, std::vector<Descripti
         const std::size_t level = indent / kIndentWidth;
         if (level >= levels.size())
             return LineError{number, "indented deeper than one level below the line above"};
+        if (level >= kMaxNestingLevels)
+            return LineError{number, "nested deeper than " + std::to_string(kMaxNestingLevels) + " levels"};
         levels.resize(level + 1);
 
-        DescriptionLine parsed;
-        parsed.number = number;
-        if (auto error = tokenize(content, number, parsed.tokens))
-            return error;
         std::vector<DescriptionLine> &siblings = *levels.back();
-        siblings.push_back(std::move(parsed));
+        siblings.push_back(DescriptionLine{number, content, {}});
         levels.push_back(&siblings.back().children);
         if (end == text.size())
             break;

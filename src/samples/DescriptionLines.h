@@ -21,11 +21,18 @@ struct Token {
     bool isText() const { return key.empty() && quoted; }
 };
 
+// One line of a file, its content still a view into the file's text: tokens
+// are made when the line is read, so that a large file is not held twice.
 struct DescriptionLine {
     int number = 0; // 1-based, for messages
-    std::vector<Token> tokens;
+    std::string_view content;
     std::vector<DescriptionLine> children;
 };
+
+// How deep lines may nest: far beyond any design, and shallow enough that
+// reading, building and freeing a tree by recursion stays far from the
+// stack's end.
+constexpr std::size_t kMaxNestingLevels = 64;
 
 struct LineError {
     int line = 0;
@@ -35,8 +42,9 @@ struct LineError {
 // Splits one line's content into tokens. Quoted text uses \" \\ \n and \t.
 std::optional<LineError> tokenize(std::string_view content, int lineNumber, std::vector<Token> &tokens);
 
-// The top-level lines of a file with their nested lines. Blank lines and
-// lines whose first character after the indentation is '#' are skipped.
+// The top-level lines of a file with their nested lines, viewing into text.
+// Blank lines and lines whose first character after the indentation is '#'
+// are skipped; a line nested deeper than kMaxNestingLevels is refused.
 std::optional<LineError> splitLines(std::string_view text, std::vector<DescriptionLine> &lines);
 
 } // namespace samples

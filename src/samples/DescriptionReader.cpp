@@ -4,9 +4,11 @@
 #include "DescriptionLines.h"
 #include "DescriptionValues.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace samples {
@@ -207,14 +209,32 @@ private:
     void readNested(const DescriptionLine &line, ControlRecord &record);
     void readTab(const DescriptionLine &line, ControlRecord &record);
     void checkKind(const std::string &kind, int line) const;
+    static std::vector<Token> tokensOf(const DescriptionLine &line);
     void registerName(const std::string &name, std::optional<std::uint16_t> index, const std::string &kind, int line);
 
     const std::set<std::string, std::less<>> &m_userControls;
     std::map<std::string, int, std::less<>> m_seenHeaders;
-    // Every name with its index (-1 for none), and every name's kind.
-    std::map<std::pair<std::string, int>, int> m_names;
-    std::map<std::string, std::pair<std::string, bool>, std::less<>> m_nameKinds;
+    // Every name: its kind, whether it is an array, and for a single control
+    // its line; every array member's line. Kept small, since a design may
+    // hold a great many names.
+    struct NameUse {
+        std::uint16_t kind = 0; // in m_kinds
+        bool isArray = false;
+        int line = 0;
+    };
+    std::uint16_t kindNumber(const std::string &kind);
+    std::vector<std::string> m_kinds;
+    std::unordered_map<std::string, NameUse> m_nameUses;
+    std::map<std::pair<std::string, std::uint16_t>, int> m_arrayMembers;
 };
+
+std::vector<Token> Reader::tokensOf(const DescriptionLine &line)
+{
+    std::vector<Token> tokens;
+    if (const std::optional<LineError> error = tokenize(line.content, line.number, tokens))
+        fail(error->line, error->reason);
+    return tokens;
+}
 
 void Reader::checkKind(const std::string &kind, int line) const
 {
@@ -223,21 +243,34 @@ void Reader::checkKind(const std::string &kind, int line) const
     fail(line, "unknown kind " + quoted(kind));
 }
 
+std::uint16_t Reader::kindNumber(const std::string &kind)
+{
+    const auto known = std::find(m_kinds.begin(), m_kinds.end(), kind);
+    if (known != m_kinds.end())
+        return std::uint16_t(known - m_kinds.begin());
+    m_kinds.push_back(kind);
+    return std::uint16_t(m_kinds.size() - 1);
+}
+
 void Reader::registerName(const std::string &name, std::optional<std::uint16_t> index, const std::string &kind,
                           int line)
 {
     const std::string written = index ? name + "(" + std::to_string(*index) + ")" : name;
-    const auto [existing, isNew] = m_names.emplace(std::make_pair(name, index ? int(*index) : -1), line);
-    if (!isNew)
-        fail(line, written + " is already used on line " + std::to_string(existing->second));
-    const auto [known, isFirst] = m_nameKinds.emplace(name, std::make_pair(kind, index.has_value()));
+    const auto [use, isFirst] = m_nameUses.try_emplace(name, NameUse{kindNumber(kind), index.has_value(), line});
+    const NameUse &known = use->second;
+    if (!isFirst && !index && !known.isArray)
+        fail(line, written + " is already used on line " + std::to_string(known.line));
+    if (index) {
+        const auto [member, isNew] = m_arrayMembers.try_emplace(std::make_pair(name, *index), line);
+        if (!isNew)
+            fail(line, written + " is already used on line " + std::to_string(member->second));
+    }
     if (isFirst)
         return;
-    if (known->second.second != index.has_value())
+    if (known.isArray != index.has_value())
         fail(line, quoted(name) + " is used both as a single control and as a control array");
-    if (known->second.first != kind)
-        fail(line, written + " is a " + kind + " but other members of " + quoted(name) + " are "
-                       + known->second.first);
+    if (m_kinds[known.kind] != kind)
+        fail(line, written + " is a " + kind + " but other members of " + quoted(name) + " are " + m_kinds[known.kind]);
 }
 
 FormDescription Reader::read(const std::vector<DescriptionLine> &lines)
@@ -246,10 +279,10 @@ FormDescription Reader::read(const std::vector<DescriptionLine> &lines)
     if (lines.empty())
         fail(1, "the file is empty; it must begin with 'form NAME'");
     const DescriptionLine &first = lines.front();
-    if (first.tokens.size() != 2 || first.tokens[0].value != "form" || !first.tokens[0].isWord()
-        || !first.tokens[1].isWord())
+    const std::vector<Token> heading = tokensOf(first);
+    if (heading.size() != 2 || heading[0].value != "form" || !heading[0].isWord() || !heading[1].isWord())
         fail(first.number, "the file must begin with 'form NAME'");
-    description.name = readIdentifier(first.tokens[1].value, first.number);
+    description.name = readIdentifier(heading[1].value, first.number);
     if (!first.children.empty())
         fail(first.children.front().number, "'form' holds no nested lines");
 
@@ -271,7 +304,7 @@ FormDescription Reader::read(const std::vector<DescriptionLine> &lines)
 
 void Reader::readHeaderLine(const DescriptionLine &line, FormDescription &description)
 {
-    const std::vector<Token> &tokens = line.tokens;
+    const std::vector<Token> tokens = tokensOf(line);
     if (!tokens.front().isWord())
         fail(line.number, "a line must begin with a keyword or a kind");
     const std::string &keyword = tokens.front().value;
@@ -325,6 +358,7 @@ void Reader::readHeaderLine(const DescriptionLine &line, FormDescription &descri
         for (const DescriptionLine &menu : line.children)
             description.menus.push_back(readMenu(menu));
     } else {
+        description.controls.reserve(line.children.size());
         for (const DescriptionLine &control : line.children)
             description.controls.push_back(readControl(control));
     }
@@ -332,7 +366,7 @@ void Reader::readHeaderLine(const DescriptionLine &line, FormDescription &descri
 
 MenuRecord Reader::readMenu(const DescriptionLine &line)
 {
-    const std::vector<Token> &tokens = line.tokens;
+    const std::vector<Token> tokens = tokensOf(line);
     if (tokens.size() < 3 || tokens[0].value != "Menu" || !tokens[0].isWord() || !tokens[1].isWord()
         || !tokens[2].isText())
         fail(line.number, "a menu line is: Menu NAME \"caption\" [shortcut=KEYS] [hidden] [disabled]");
@@ -360,7 +394,7 @@ MenuRecord Reader::readMenu(const DescriptionLine &line)
 
 ControlRecord Reader::readControl(const DescriptionLine &line)
 {
-    const std::vector<Token> &tokens = line.tokens;
+    const std::vector<Token> tokens = tokensOf(line);
     if (tokens.size() < 2 || !tokens[0].isWord() || !tokens[1].isWord())
         fail(line.number, "a control line is: KIND NAME [\"caption\"] settings...");
     ControlRecord record;
@@ -438,19 +472,22 @@ void Reader::readSetting(ControlRecord &record, const Token &token, int line)
 
 void Reader::readNested(const DescriptionLine &line, ControlRecord &record)
 {
+    if (holdsChildren(record.kind) && !hasTabs(record.kind))
+        record.children.reserve(line.children.size());
     for (const DescriptionLine &child : line.children) {
-        const Token &first = child.tokens.front();
         if (hasTabs(record.kind)) {
             readTab(child, record);
         } else if (record.kind == "MSComctlLib.ListView") {
             // column "text" width=TWIPS [align=0|1|2]
-            if (first.value != "column" || !first.isWord() || child.tokens.size() < 2 || !child.tokens[1].isText())
+            const std::vector<Token> tokens = tokensOf(child);
+            const Token &first = tokens.front();
+            if (first.value != "column" || !first.isWord() || tokens.size() < 2 || !tokens[1].isText())
                 fail(child.number, "a list view holds only lines: column \"text\" width=TWIPS [align=N]");
             ListColumn column;
-            column.text = child.tokens[1].value;
+            column.text = tokens[1].value;
             bool hasWidth = false;
-            for (std::size_t i = 2; i < child.tokens.size(); ++i) {
-                const Token &token = child.tokens[i];
+            for (std::size_t i = 2; i < tokens.size(); ++i) {
+                const Token &token = tokens[i];
                 if (token.key == "width") {
                     column.width = readBoundedInteger(token.value, child.number, token.key, 0, 1000000);
                     hasWidth = true;
@@ -467,16 +504,18 @@ void Reader::readNested(const DescriptionLine &line, ControlRecord &record)
             record.columns.push_back(std::move(column));
         } else if (record.kind == "MSComctlLib.ImageList") {
             // image WIDTHxHEIGHT [mask=COLOUR]
-            if (first.value != "image" || !first.isWord() || child.tokens.size() < 2 || !child.tokens[1].isWord())
+            const std::vector<Token> tokens = tokensOf(child);
+            const Token &first = tokens.front();
+            if (first.value != "image" || !first.isWord() || tokens.size() < 2 || !tokens[1].isWord())
                 fail(child.number, "an image list holds only lines: image WIDTHxHEIGHT [mask=COLOUR]");
             ListImage image;
-            const std::pair<int, int> size = readPixelSize(child.tokens[1].value, child.number);
+            const std::pair<int, int> size = readPixelSize(tokens[1].value, child.number);
             image.width = size.first;
             image.height = size.second;
-            for (std::size_t i = 2; i < child.tokens.size(); ++i) {
-                if (child.tokens[i].key != "mask")
+            for (std::size_t i = 2; i < tokens.size(); ++i) {
+                if (tokens[i].key != "mask")
                     fail(child.number, "an image takes mask= only");
-                image.maskColour = readColour(child.tokens[i].value, child.number, "mask");
+                image.maskColour = readColour(tokens[i].value, child.number, "mask");
             }
             if (!child.children.empty())
                 fail(child.children.front().number, "an image holds no nested lines");
@@ -495,7 +534,7 @@ void Reader::readNested(const DescriptionLine &line, ControlRecord &record)
 void Reader::readTab(const DescriptionLine &line, ControlRecord &record)
 {
     // tab N "caption", the records of a tab control's page nested beneath
-    const std::vector<Token> &tokens = line.tokens;
+    const std::vector<Token> tokens = tokensOf(line);
     if (tokens.size() != 3 || tokens[0].value != "tab" || !tokens[0].isWord() || !tokens[1].isWord()
         || !tokens[2].isText())
         fail(line.number, "a " + record.kind + " holds only lines: tab N \"caption\"");
@@ -506,6 +545,7 @@ void Reader::readTab(const DescriptionLine &line, ControlRecord &record)
     record.tabs.push_back(TabSetting{tokens[2].value});
     if (!isTabControl(record.kind) && !line.children.empty())
         fail(line.children.front().number, "the tabs of a tab strip hold no records");
+    record.children.reserve(record.children.size() + line.children.size());
     for (const DescriptionLine &child : line.children) {
         ControlRecord onPage = readControl(child);
         onPage.tabPage = page;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 namespace samples {
 
@@ -9,7 +10,7 @@ namespace {
 
 struct Tally {
     DesignCensus census;
-    std::set<std::string> names;
+    std::set<std::string_view> names; // views into the design, which outlives the tally
 
     template <typename Record>
     void count(const Record &record, const std::string &kind)

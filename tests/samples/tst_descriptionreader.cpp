@@ -16,6 +16,16 @@ std::string window(const std::string &controls)
     return "form frmBandymas\nrole window\nsize 6000 4000\ncontrols\n" + controls;
 }
 
+// Frames nested in one another, the innermost holding a label.
+std::string nestedFrames(int frames)
+{
+    std::string controls;
+    for (int level = 1; level <= frames; ++level)
+        controls += std::string(2 * level, ' ') + "Frame F" + std::to_string(level) + " \"\" at=0,0,100,100\n";
+    controls += std::string(2 * (frames + 1), ' ') + "Label L \"a\" at=0,0,1,1\n";
+    return window(controls);
+}
+
 } // namespace
 
 class TestDescriptionReader : public QObject {
@@ -213,6 +223,31 @@ private Q_SLOTS:
             << QStringLiteral("form c\nrole usercontrol\nsize 1 1\nmenus\n  Menu m \"a\"\n") << 4 << "a user control has no 'menus'";
         QTest::newRow("record outside controls") << QStringLiteral("form f\nrole window\nsize 1 1\nLabel L \"a\" at=0,0,1,1\n") << 4
                                                  << "unknown heading 'Label'";
+    }
+
+    // Lines nest at most 64 levels: the records of "controls" begin at level 1.
+    void nestingIsBoundedAndRefusedWithItsLine_data()
+    {
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("refusedLine"); // 0: taken
+        QTest::newRow("deepest taken") << 62 << 0;
+        QTest::newRow("one level more") << 63 << 5 + 63;
+        QTest::newRow("fifteen thousand") << 15000 << 5 + 63;
+    }
+
+    void nestingIsBoundedAndRefusedWithItsLine()
+    {
+        QFETCH(int, frames);
+        QFETCH(int, refusedLine);
+        const auto read = readDescription(nestedFrames(frames), "frmBandymas.design", kUserControls);
+        if (refusedLine == 0) {
+            QVERIFY2(read.description, read.error.message().c_str());
+            QCOMPARE(samples::takeCensus(*read.description).records, frames + 1);
+            return;
+        }
+        QVERIFY(!read.description);
+        QCOMPARE(QString::fromStdString(read.error.message()),
+                 QStringLiteral("frmBandymas.design:%1: nested deeper than 64 levels").arg(refusedLine));
     }
 
     void rejectsMalformedFiles()
