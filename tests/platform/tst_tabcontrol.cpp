@@ -179,6 +179,26 @@ private Q_SLOTS:
         QCOMPARE(control.currentTab(), to);
     }
 
+    // The selected tab joins the page, and draws nothing into it: the page
+    // under it looks as the page under any other tab.
+    void theSelectedTabDrawsNothingIntoThePage_data()
+    {
+        QTest::addColumn<int>("tabHeight");
+        QTest::newRow("the style's height") << 0;
+        QTest::newRow("a tall row") << 35;
+    }
+
+    void theSelectedTabDrawsNothingIntoThePage()
+    {
+        QFETCH(int, tabHeight);
+        TabControl control;
+        control.setTabs(captions(2), 2, tabHeight);
+        control.resize(400, 200);
+        const QImage picture = control.grab().toImage();
+        const int y = control.tabHeight() * 3 / 2; // one row of tabs, then the page
+        QCOMPARE(picture.pixelColor(tabCentre(control, 0).x(), y), picture.pixelColor(tabCentre(control, 1).x(), y));
+    }
+
     void captionsMayRepeat()
     {
         TabControl control;

@@ -144,7 +144,13 @@ void TabControl::paintEvent(QPaintEvent *)
             if (hasFocus())
                 option.state |= QStyle::State_HasFocus;
         }
+        // A style draws a selected tab for a tab bar of its own height: it
+        // joins the tab to the page with a fill that would reach down into
+        // the page here, where the tabs share one widget with it.
+        painter.save();
+        painter.setClipRect(option.rect.adjusted(0, 0, 0, 2));
         painter.drawControl(QStyle::CE_TabBarTab, option);
+        painter.restore();
     }
 }
 
