@@ -32,8 +32,12 @@ double logicalDpiOf(const QWidget *widget)
 
 QRect twipsToPixelRect(double left, double top, double width, double height, double logicalDpi)
 {
-    return QRect(twipsToPixels(left, logicalDpi), twipsToPixels(top, logicalDpi),
-                 twipsToPixels(width, logicalDpi), twipsToPixels(height, logicalDpi));
+    // Each edge is rounded on its own, so that an edge the design puts beyond
+    // its container stays beyond it; rounding the size instead could bring
+    // the far edge one pixel back.
+    const QPoint topLeft(twipsToPixels(left, logicalDpi), twipsToPixels(top, logicalDpi));
+    const QPoint farEdges(twipsToPixels(left + width, logicalDpi), twipsToPixels(top + height, logicalDpi));
+    return QRect(topLeft, QSize(farEdges.x() - topLeft.x(), farEdges.y() - topLeft.y()));
 }
 
 } // namespace platform

@@ -14,6 +14,8 @@ double pixelsToTwips(int pixels, double logicalDpi);
 // The logical DPI that a widget is drawn with (96 when it has no screen yet).
 double logicalDpiOf(const QWidget *widget);
 
+// The pixels a place covers: every edge (left, top, left + width, top +
+// height) converted and rounded by itself.
 QRect twipsToPixelRect(double left, double top, double width, double height, double logicalDpi);
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/DesignColour.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QPushButton>
 #include <QWidget>
@@ -37,14 +38,29 @@ void setBackColour(QPalette &palette, DesignColourValue colour)
         palette.setColor(role, back);
 }
 
+// The system's colours, every role set, so that a control takes no colour
+// from its container: Qt passes a widget's palette on to its children, while
+// a control whose design gives no colour shows the system's.
+QPalette systemPalette(const QWidget &control)
+{
+    const QPalette system = QApplication::palette(&control);
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourRole = QPalette::ColorRole(role);
+            if (colourRole != QPalette::NoRole)
+                palette.setBrush(group, colourRole, system.brush(group, colourRole));
+        }
+    }
+    return palette;
+}
+
 void applyColours(const ControlRecord &record, QWidget &control)
 {
     // A standard command button keeps the button face; a graphical one takes its colours.
     const bool ignoresBackColour = qobject_cast<QPushButton *>(&control) && record.style != 1;
     const bool setsBack = record.backColour && !ignoresBackColour;
-    if (!setsBack && !record.foreColour)
-        return;
-    QPalette palette = control.palette();
+    QPalette palette = systemPalette(control);
     if (setsBack) {
         setBackColour(palette, *record.backColour);
         control.setAutoFillBackground(true);

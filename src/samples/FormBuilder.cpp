@@ -181,6 +181,7 @@ platform::Status FormBuilder::buildRecords(const std::vector<ControlRecord> &rec
 {
     auto *tabControl = qobject_cast<platform::TabControl *>(&container);
     std::vector<QWidget *> drawnOnContainer;
+    std::vector<QWidget *> underSiblings;
     for (const ControlRecord &record : records) {
         QWidget *parent = &container;
         if (tabControl && record.tabPage) {
@@ -197,6 +198,8 @@ platform::Status FormBuilder::buildRecords(const std::vector<ControlRecord> &rec
             widget->move(widget->pos() - tabControl->pageOffset()); // placed relative to the tab control
         if (widget && isWindowless(record.kind))
             drawnOnContainer.push_back(widget);
+        if (widget && liesUnderItsSiblings(record.kind))
+            underSiblings.push_back(widget);
         if (record.children.empty())
             continue;
         if (!widget)
@@ -209,6 +212,10 @@ platform::Status FormBuilder::buildRecords(const std::vector<ControlRecord> &rec
     // control that has a window of its own; among themselves they keep the
     // design's order.
     for (auto it = drawnOnContainer.rbegin(); it != drawnOnContainer.rend(); ++it)
+        (*it)->lower();
+    // Otherwise a later record lies over an earlier one, except a tab strip:
+    // the frames of its pages come before it in the designs and lie over it.
+    for (auto it = underSiblings.rbegin(); it != underSiblings.rend(); ++it)
         (*it)->lower();
     return {};
 }

@@ -2,14 +2,15 @@
 
 #include "ControlSettings.h"
 #include "DesignText.h"
+#include "FrameControl.h"
 #include "LineControl.h"
 #include "WrappingButtons.h"
 #include "platform/DesignColour.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,7 +102,7 @@ QObject *createListBox(const ControlRecord &record, QWidget *container, double)
 
 QObject *createFrame(const ControlRecord &record, QWidget *container, double)
 {
-    return new QGroupBox(toQString(record.caption), container);
+    return new FrameControl(toQString(record.caption), container);
 }
 
 QObject *createPictureBox(const ControlRecord &, QWidget *container, double)
@@ -117,7 +118,9 @@ QObject *createLine(const ControlRecord &record, QWidget *container, double dpi)
     const QPoint from(platform::twipsToPixels(ends.x1, dpi), platform::twipsToPixels(ends.y1, dpi));
     const QPoint to(platform::twipsToPixels(ends.x2, dpi), platform::twipsToPixels(ends.y2, dpi));
     const std::uint32_t colour = record.borderColour.value_or(platform::kSystemColourFlag | 8u);
-    return new LineControl(from, to, platform::resolveDesignColour(colour, container->palette()), container);
+    // A system colour follows the system's scheme, not the container's colours.
+    const QColor drawn = platform::resolveDesignColour(colour, QApplication::palette(container));
+    return new LineControl(from, to, drawn, container);
 }
 
 QObject *createTimer(const ControlRecord &, QWidget *container, double)

@@ -30,6 +30,29 @@ private Q_SLOTS:
         QCOMPARE(platform::twipsToPixels(twips, dpi), pixels);
     }
 
+    // Every edge is rounded by itself, so the far edges follow the place's
+    // own edges and not a rounded size.
+    void twipsPlacesCoverTheirRoundedEdges_data()
+    {
+        QTest::addColumn<QList<double>>("place"); // left, top, width, height
+        QTest::addColumn<QRect>("pixels");
+        QTest::newRow("whole pixels") << QList<double>{120, 240, 1500, 300} << QRect(8, 16, 100, 20);
+        QTest::newRow("edges cut off above and below")
+            << QList<double>{0, -70, 5880, 560} << QRect(0, -5, 392, 38);
+        QTest::newRow("the size rounds up, the far edge down")
+            << QList<double>{1075, 1075, 1075, 1075} << QRect(72, 72, 71, 71);
+        QTest::newRow("the size rounds down, the far edge up")
+            << QList<double>{20, 20, 20, 20} << QRect(1, 1, 2, 2);
+        QTest::newRow("negative places") << QList<double>{-835, -835, 835, 835} << QRect(-56, -56, 56, 56);
+    }
+
+    void twipsPlacesCoverTheirRoundedEdges()
+    {
+        QFETCH(QList<double>, place);
+        QFETCH(QRect, pixels);
+        QCOMPARE(platform::twipsToPixelRect(place[0], place[1], place[2], place[3], 96.0), pixels);
+    }
+
     void pixelsBackToTwips() { QCOMPARE(platform::pixelsToTwips(800, 96.0), 12000.0); }
 
     void rgbColoursHaveRedInTheLowByte()

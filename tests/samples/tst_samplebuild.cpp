@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,7 +114,7 @@ private Q_SLOTS:
         row("Command1", 0, "QPushButton", 1);
         row("Check1", -1, "QCheckBox", 1);
         row("Check2", -1, "QCheckBox", 1);
-        row("Frame1", 0, "QGroupBox", 1);
+        row("Frame1", 0, "samples::FrameControl", 1);
         row("Option1", 0, "QRadioButton", 1);
         row("Option1", 1, "QRadioButton", 1);
         row("Picture1", -1, "QFrame", 1);
@@ -132,7 +131,7 @@ private Q_SLOTS:
         row("CtrBandymas1", 0, "samples::FormWidget", 1);
         row("Line2", -1, "samples::LineControl", 1);
         row("Check3", -1, "QCheckBox", 0);
-        row("FrameHidden", -1, "QGroupBox", 0);
+        row("FrameHidden", -1, "samples::FrameControl", 0);
         row("CtrBandymas1", 1, "samples::FormWidget", 0); // in a hidden frame
         row("ListView1", -1, "platform::ListView", 1);
         row("ListView2", -1, "platform::ListView", 1);

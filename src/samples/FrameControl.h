@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace samples {
+
+// A Frame: an etched border with its caption at the top left, the border's
+// top line running through the caption's middle (a frame without caption has
+// its line at its top edge). Its records are placed from the frame's own
+// top-left corner, so a record that the design puts near the top stands
+// below the line.
+class FrameControl : public QWidget {
+    Q_OBJECT
+
+public:
+    FrameControl(const QString &caption, QWidget *parent);
+
+    QString caption() const { return m_caption; }
+    // The border as drawn, in the frame's coordinates (both lines of the etch).
+    QRect borderRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int borderTop() const;
+    QRect captionRect() const;
+
+    QString m_caption;
+};
+
+} // namespace samples

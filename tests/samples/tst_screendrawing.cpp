@@ -1,0 +1,100 @@
+// How the frames and colours of the product screens are drawn: a record at a
+// frame's top stands inside its border, a control without colours of its own
+// shows the system's, and an edge placed beyond the control is cut off.
+
+#include "ProductDesignTesting.h"
+
+#include "platform/Twips.h"
+#include "samples/FrameControl.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace designtesting;
+using samples::FormWidget;
+using samples::FrameControl;
+
+class TestScreenDrawing : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aRecordAtAFramesTopStandsInsideItsBorder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("the project header's first row") << u"frm_ProjDarbGraf1"_qs << u"Fr1"_qs << u"Lab1(0)"_qs;
+        QTest::newRow("the correspondence list") << u"ctrKoresp"_qs << u"FrameMain"_qs << u"ComboBuh"_qs;
+        QTest::newRow("the suppliers' button") << u"ctrPrekTiek"_qs << u"Frame1"_qs << u"Command1"_qs;
+        QTest::newRow("a frame without caption") << u"ctrInterval"_qs << u"frame1"_qs << u"TxtPerz"_qs;
+    }
+
+    void aRecordAtAFramesTopStandsInsideItsBorder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, frame);
+        QFETCH(QString, record);
+        const std::unique_ptr<FormWidget> root = build(name);
+        QVERIFY(root);
+        auto *border = qobject_cast<FrameControl *>(controlOf(*root, frame));
+        const QWidget *inside = controlOf(*root, record);
+        QVERIFY(border && inside);
+        const QRect place(inside->mapTo(border, QPoint(0, 0)), inside->size());
+
+        // Placed from the frame's top-left corner as the design gives it.
+        const samples::ControlRecord *designed = findRecord(design(name)->controls, record);
+        QVERIFY(designed);
+        const QRect expected = platform::twipsToPixelRect(designed->place.left, designed->place.top,
+                                                          designed->place.width, designed->place.height,
+                                                          platform::logicalDpiOf(root.get()));
+        QCOMPARE(place, expected);
+
+        // Inside the etched border (two lines), below its top line.
+        const QRect within = border->borderRect().adjusted(2, 2, -2, -2);
+        QVERIFY2(within.contains(place), qPrintable(QStringLiteral("(%1,%2 %3x%4) outside (%5,%6 %7x%8)")
+                                                         .arg(place.x()).arg(place.y()).arg(place.width())
+                                                         .arg(place.height()).arg(within.x()).arg(within.y())
+                                                         .arg(within.width()).arg(within.height())));
+        if (!border->caption().isEmpty())
+            QVERIFY(border->borderRect().top() > 0); // the line runs through the caption
+    }
+
+    void aControlWithoutColoursShowsTheSystems_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QColor>("text"); // invalid: the system's
+        const QColor darkBlue(0, 0, 128);
+        QTest::newRow("the panel's caption") << u"Fr1"_qs << darkBlue;
+        QTest::newRow("a caption with its colour") << u"Lab1(0)"_qs << darkBlue;
+        QTest::newRow("Lab1(6)") << u"Lab1(6)"_qs << QColor();
+        QTest::newRow("Lab1(7)") << u"Lab1(7)"_qs << QColor();
+        QTest::newRow("Lab1(8)") << u"Lab1(8)"_qs << QColor();
+    }
+
+    void aControlWithoutColoursShowsTheSystems()
+    {
+        QFETCH(QString, label);
+        QFETCH(QColor, text);
+        const std::unique_ptr<FormWidget> root = build(u"frm_ProjDarbGraf1"_qs);
+        QVERIFY(root);
+        const QWidget *control = controlOf(*root, label);
+        QVERIFY(control);
+        const QPalette system = QApplication::palette(control);
+        QCOMPARE(control->palette().color(QPalette::WindowText),
+                 text.isValid() ? text : system.color(QPalette::WindowText));
+        QCOMPARE(control->palette().color(QPalette::Window), system.color(QPalette::Window));
+    }
+
+    void theIntervalsFrameHasItsTopAndBottomEdgesCutOff()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"ctrInterval"_qs);
+        QVERIFY(root);
+        const QWidget *frame = controlOf(*root, u"frame1"_qs);
+        QVERIFY(frame);
+        QVERIFY(frame->geometry().top() < 0);
+        QVERIFY(frame->geometry().bottom() > root->rect().bottom());
+    }
+};
+
+QTEST_MAIN(TestScreenDrawing)
+#include "tst_screendrawing.moc"
