@@ -4,11 +4,11 @@
 
 #include "checks/OdbcWindow.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/MultiLineTextBox.h"
 #include "shell/FormMain.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 namespace bench {

@@ -125,11 +125,11 @@ private Q_SLOTS:
             before = place;
         }
         QCOMPARE(samples::findControl<QLabel>(root.get(), "Label1", 1)->text(), u"Peržiūra už"_qs);
-        // The frame starts above the control and ends at its bottom or below (the
-        // design has it 10 twips below, less than a pixel).
+        // The frame starts above the control and ends below it: both edges
+        // are cut off.
         const QWidget *frame = controlOf(*root, u"frame1"_qs);
         QVERIFY(frame->geometry().top() < 0);
-        QVERIFY(frame->geometry().bottom() >= root->rect().bottom());
+        QVERIFY(frame->geometry().bottom() > root->rect().bottom());
     }
 
     // A container's font is its own: what it holds keeps the design's font
