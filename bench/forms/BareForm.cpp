@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -71,7 +73,50 @@ QWidget *makeTabs(const ShapeRecord &record, QWidget *parent)
     auto *tabs = new QTabWidget(parent);
     for (const std::string &caption : record.tabs)
         tabs->addTab(new QWidget, text(caption));
+    tabs->setCurrentIndex(record.currentTab);
     return tabs;
+}
+
+// A row of tabs over an empty panel that the design's frames lie on.
+QWidget *makeTabStrip(const ShapeRecord &record, QWidget *parent)
+{
+    auto *strip = new QWidget(parent);
+    auto *bar = new QTabBar(strip);
+    bar->setExpanding(false);
+    bar->setDrawBase(false);
+    for (const std::string &caption : record.tabs)
+        bar->addTab(text(caption));
+    bar->setCurrentIndex(record.currentTab);
+    auto *panel = new QFrame(strip);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto *layout = new QVBoxLayout(strip);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(panel, 1);
+    return strip;
+}
+
+// The data control: its caption between the record buttons.
+QWidget *makeDataControl(const ShapeRecord &record, QWidget *parent)
+{
+    auto *control = new QWidget(parent);
+    auto *layout = new QHBoxLayout(control);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const auto button = [control](const char *arrows) {
+        auto *made = new QToolButton(control);
+        made->setText(QString::fromLatin1(arrows));
+        return made;
+    };
+    layout->addWidget(button("|<"));
+    layout->addWidget(button("<"));
+    auto *caption = new QLabel(text(record.caption), control);
+    caption->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    layout->addWidget(caption, 1);
+    layout->addWidget(button(">"));
+    layout->addWidget(button(">|"));
+    return control;
 }
 
 QWidget *makeListView(const ShapeRecord &record, QWidget *parent)
@@ -148,6 +193,10 @@ QWidget *makeWidget(const ShapeRecord &record, QWidget *parent)
         return makeTabs(record, parent);
     if (kind == "MSComctlLib.ListView")
         return makeListView(record, parent);
+    if (kind == "MSComctlLib.TabStrip")
+        return makeTabStrip(record, parent);
+    if (kind == "MSAdodcLib.Adodc")
+        return makeDataControl(record, parent);
     if (kind == "MSHierarchicalFlexGridLib.MSHFlexGrid")
         return new QTableWidget(record.rows, record.columnCount, parent);
     if (kind == "MSComCtl2.DTPicker")

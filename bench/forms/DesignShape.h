@@ -38,7 +38,8 @@ struct ShapeRecord {
     std::string toolTip;
     int tabPage = -1;         // a record on a tab control's page
 
-    std::vector<std::string> tabs;                     // tab control
+    std::vector<std::string> tabs;                     // tab control, tab strip
+    int currentTab = 0;                                // tab control, tab strip: the tab shown at opening
     std::vector<std::pair<std::string, int>> columns;  // list view: text and width in twips
     int rows = 0;                                      // flex grid
     int columnCount = 0;

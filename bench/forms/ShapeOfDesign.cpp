@@ -40,6 +40,7 @@ ShapeRecord shapeOf(const samples::ControlRecord &record, const samples::DesignL
     shape.tabPage = record.tabPage.value_or(-1);
     for (const samples::TabSetting &tab : record.tabs)
         shape.tabs.push_back(tab.caption);
+    shape.currentTab = record.currentTab;
     for (const samples::ListColumn &column : record.columns)
         shape.columns.emplace_back(column.text, column.width);
     if (record.kind == "MSHierarchicalFlexGridLib.MSHFlexGrid") {

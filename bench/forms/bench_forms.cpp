@@ -6,8 +6,9 @@
 // are timed from the opening to the window painted, alternately in one
 // process. The same is done for two real product screens, the project work
 // schedule (frm_ProjDarbGraf1, Forms entry 5) and the supply order list with
-// its nested user controls (frmTiekUzsList, entry 2), whose bare twins are
-// made from their designs read once beforehand. Then each side of the generated screen is run a few
+// its nested user controls (frmTiekUzsList, entry 2), and the VAT invoice
+// with its six user controls (frmPvmf, entry 4), whose bare twins are made
+// from their designs read once beforehand. Then each side of the generated screen is run a few
 // times as a fresh process that measures the growth of its resident set over
 // one opening.
 //
@@ -49,8 +50,10 @@ constexpr double kMemoryGoalRatio = 1.2;
 struct ProductScreen {
     const char *name;
     int formsEntry;
+    double timeGoalRatio = kTimeGoalRatio;
 };
-constexpr ProductScreen kProductScreens[] = {{"frm_ProjDarbGraf1", 5}, {"frmTiekUzsList", 2}};
+constexpr ProductScreen kProductScreens[] = {{"frm_ProjDarbGraf1", 5}, {"frmTiekUzsList", 2},
+                                             {"frmPvmf", 4, 1.2}};
 
 struct Timings {
     bench::Samples firstOpening; // the program, reading the design
@@ -123,7 +126,8 @@ int measureMemory()
 // Opens the screen in the program and in the bare program, alternately, for
 // the warm-up and the measured rounds, and prints the medians and ratios
 // under the label; false if a window did not open and paint.
-bool compareOpenings(const QString &label, bench::ProgramOpening &program, bench::BareOpening &bare, int rounds)
+bool compareOpenings(const QString &label, bench::ProgramOpening &program, bench::BareOpening &bare, int rounds,
+                     double timeGoalRatio = kTimeGoalRatio)
 {
     Timings timings;
     for (int round = 0; round < kWarmUpRounds + rounds; ++round) {
@@ -144,11 +148,11 @@ bool compareOpenings(const QString &label, bench::ProgramOpening &program, bench
     bench::printLine(QStringLiteral("%1 first opening (reading included): program %2, bare %3, %4")
                          .arg(label, bench::formatMilliseconds(timings.firstOpening.median()),
                               bench::formatMilliseconds(bareMedian),
-                              bench::formatRatio(timings.firstOpening.median(), bareMedian, kTimeGoalRatio)));
+                              bench::formatRatio(timings.firstOpening.median(), bareMedian, timeGoalRatio)));
     bench::printLine(QStringLiteral("%1 later openings: program %2, bare %3, %4")
                          .arg(label, bench::formatMilliseconds(timings.laterOpening.median()),
                               bench::formatMilliseconds(bareMedian),
-                              bench::formatRatio(timings.laterOpening.median(), bareMedian, kTimeGoalRatio)));
+                              bench::formatRatio(timings.laterOpening.median(), bareMedian, timeGoalRatio)));
     return true;
 }
 
@@ -203,7 +207,7 @@ int compareProductScreen(int rounds, const ProductScreen &screen)
                          .arg(bench::countRecords(shape.records))
                          .arg(rounds)
                          .arg(kWarmUpRounds));
-    if (!compareOpenings(QLatin1StringView(screen.name), program, bare, rounds))
+    if (!compareOpenings(QLatin1StringView(screen.name), program, bare, rounds, screen.timeGoalRatio))
         return bench::reportBrokenRun("bench_forms", QStringLiteral("a window did not open and paint"));
     return 0;
 }

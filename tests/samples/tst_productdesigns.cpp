@@ -26,7 +26,9 @@ const QStringList kProductDesigns{
     u"ctrSearch"_qs,        u"ctrSelectr"_qs,       u"ctrGridEditor"_qs,     u"ctrKatSearch"_qs,
     u"ctrKoresp"_qs,        u"ctrUzsakBusena"_qs,   u"ctrGamybaBusena"_qs,   u"ctrDokSpTur"_qs,
     u"ctrPrekTiek"_qs,      u"ctrGamybaPerdav"_qs,  u"ctrTransp"_qs,         u"ctrCharakIvairus"_qs,
-    u"ctrCharakSearch"_qs,  u"ctrCharak"_qs,        u"ctrCharakIsZod"_qs};
+    u"ctrCharakSearch"_qs,  u"ctrCharak"_qs,        u"ctrCharakIsZod"_qs,
+    // The VAT invoice and its VAT control
+    u"frmPvmf"_qs,          u"ctrPvm"_qs};
 
 } // namespace
 
@@ -112,6 +114,17 @@ private Q_SLOTS:
         QTest::newRow("ctrCharakIsZod")
             << u"ctrCharakIsZod"_qs << QSize(9780, 5700) << 247 << 16 << 13
             << u"Label 31, TextBox 35, CommandButton 5, CheckBox 160, ListBox 1, Frame 14, TabDlg.SSTab 1"_qs;
+        QTest::newRow("frmPvmf")
+            << u"frmPvmf"_qs << QSize(13755, 9540) << 410 << 171 << 87
+            << u"CheckBox 92, CommandButton 87, Label 86, TextBox 44, Frame 37, OptionButton 20, ComboBox 15, "
+               "PictureBox 6, ListBox 3, Timer 2, VScrollBar 1, MSComctlLib.TabStrip 1, TabDlg.SSTab 1, "
+               "MSHierarchicalFlexGridLib.MSHFlexGrid 2, MSAdodcLib.Adodc 2, MSComctlLib.ListView 3, "
+               "MSComctlLib.ProgressBar 1, MSComDlg.CommonDialog 1, ctrUzsakBusena 1, ctrGamybaBusena 1, "
+               "ctrKoresp 1, ctrDokSpTur 1, ctrGamybaPerdav 1, ctrPvm 1"_qs;
+        QTest::newRow("ctrPvm")
+            << u"ctrPvm"_qs << QSize(10920, 6045) << 168 << 38 << 22
+            << u"Label 24, TextBox 33, CommandButton 3, CheckBox 88, ComboBox 14, ListBox 1, Frame 2, Line 1, "
+               "TabDlg.SSTab 1, MSComCtl2.DTPicker 1"_qs;
     }
 
     void recordsByKindAreTheProductsOwn()
@@ -148,6 +161,7 @@ private Q_SLOTS:
                                      << qint64(-1);
         QTest::newRow("frm_ProjDarbGraf1") << u"frm_ProjDarbGraf1"_qs << u"Projekto darbų grafikas"_qs << false
                                            << false << qint64(0x80000004); // the menu colour
+        QTest::newRow("frmPvmf") << u"frmPvmf"_qs << u"Sąskaita faktūra"_qs << true << true << qint64(-1);
     }
 
     void theWindowsHeadingsAreTheProductsOwn()
@@ -213,6 +227,21 @@ private Q_SLOTS:
         row("ctrCharakIvairus", "LblNust", "0, 2");
         row("ctrCharakSearch", "Option1", "0, 1");
         row("ctrCharak", "Command1", "0..7");
+        row("frmPvmf", "FrameTab", "1..3, 5..7");
+        row("frmPvmf", "Label5", "0..3, 5..8");
+        row("frmPvmf", "Label1", "0, 2..4, 6");
+        row("frmPvmf", "PicBarkodash", "1");
+        row("frmPvmf", "TxtTurCharakt", "1");
+        row("frmPvmf", "PicBarkodast", "0");
+        row("frmPvmf", "CmdGamybaSura", "0..20");
+        row("frmPvmf", "CheckSpausdPaskyra", "0..16");
+        row("frmPvmf", "FrameGamyba", "0..10");
+        row("ctrPvm", "Chk1", "0..66");
+        row("ctrPvm", "TxtFak", "0..20, 22, 23, 34..36");
+        row("ctrPvm", "CheckPrint2", "0..12");
+        row("ctrPvm", "CmbPrint2", "4");
+        row("ctrPvm", "LblDefRei4", "0, 1");
+        row("ctrPvm", "FrameNust", "0");
     }
 
     void controlArraysKeepTheirIndices()
@@ -269,6 +298,12 @@ private Q_SLOTS:
         row("ctrCharakIsZod", "Label", "align=1", 5);
         row("ctrCharakIsZod", "CommandButton", "style=1", 5);
         row("ctrCharakIsZod", "*", "hidden", 1);
+        row("frmPvmf", "CommandButton", "style=1", 32);
+        row("frmPvmf", "ComboBox", "style=2", 15);
+        row("frmPvmf", "MSComctlLib.ListView", "view=3", 3);
+        row("frmPvmf", "MSHierarchicalFlexGridLib.MSHFlexGrid", "fixedcols=0", 2);
+        row("frmPvmf", "Label", "fore=0x00000080", 5);
+        row("ctrPvm", "*", "hidden", 50);
     }
 
     void settingsHoldOnTheRecordsTheyName()
@@ -363,6 +398,26 @@ private Q_SLOTS:
         row("ctrCharakIsZod", "Check1(100)", "FrameMain/SsTab1/FrameBen(2)");
         row("ctrCharakIsZod", "Check1(144)", "FrameMain/SsTab1/FrameBen(9)");
         row("ctrCharakIsZod", "CmdAct(1)", "FrameMain");
+        row("frmPvmf", "PicBarkodast(0)", "");
+        row("frmPvmf", "TabStrip1", "FrameMain");
+        row("frmPvmf", "Flex1", "FrameMain/FrameTab(1)");
+        row("frmPvmf", "CtrGamybaPerdav1", "FrameMain/FrameTab(1)");
+        row("frmPvmf", "LvMedzKeitUz", "FrameMain/FrameTab(1)/FramevMedzKeit(1)");
+        row("frmPvmf", "OptionPajNustb(2)", "FrameMain/FrameTab(1)/FramevPajamav/FramevPajNust(1)");
+        row("frmPvmf", "CmdGamybaSura(7)", "FrameMain/FrameTab(1)/FrameGamyba(2)/FrameGamyba(8)");
+        row("frmPvmf", "PictureSp2", "FrameMain/FrameTab(2)/FrameDokSp/PictureSp");
+        row("frmPvmf", "fPb1Obj", "FrameMain/FrameTab(2)/FrameSpb");
+        row("frmPvmf", "CtrPvm1", "FrameMain/FrameTab(3)");
+        row("frmPvmf", "CtrKoresp1", "FrameMain/FrameTab(3)");
+        row("frmPvmf", "CtrUzsakBusena1", "FrameMain/FrameTab(3)/SsTab1");
+        row("frmPvmf", "CheckTax(0)", "FrameMain/FrameTab(3)/SsTab1/FramevTax");
+        row("frmPvmf", "CheckGamybaParamsZym2(4)", "FrameMain/FrameTab(3)/FrameGamyba(4)/FrameGamyba2(1)");
+        row("frmPvmf", "CtrGamybaBusena1", "FrameMain/FrameTab(6)");
+        row("frmPvmf", "CtrDokSpTur1", "FrameMain/FrameTab(7)");
+        row("ctrPvm", "DtPicker1", "FrameMain");
+        row("ctrPvm", "TxtFak(14)", "FrameMain/SsTab1");
+        row("ctrPvm", "Chk1(14)", "FrameMain/SsTab1");
+        row("ctrPvm", "Line1(0)", "FrameMain/SsTab1/FrameNust(0)");
     }
 
     void recordsLieInTheirContainers()
@@ -415,6 +470,48 @@ private Q_SLOTS:
         QCOMPARE(countRecords(page), all);
     }
 
+    // The VAT control's seven tabs, three of them "Tekstai", each with the
+    // records right on its page and all of them, its frame's included.
+    void theVatControlsPagesHoldTheirRecords_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("onThePage");
+        QTest::addColumn<int>("all");
+        QTest::newRow("0") << 0 << u"Išvežimas"_qs << 23 << 23;
+        QTest::newRow("1") << 1 << u"Tekstai"_qs << 4 << 4;
+        QTest::newRow("2") << 2 << u"Tekstai"_qs << 5 << 5;
+        QTest::newRow("3") << 3 << u"Tekstai"_qs << 6 << 6;
+        QTest::newRow("4") << 4 << u"Nust. 1"_qs << 22 << 22;
+        QTest::newRow("5") << 5 << u"Nust. 2"_qs << 27 << 33;
+        QTest::newRow("6") << 6 << u"Nust. 3"_qs << 19 << 19;
+    }
+
+    void theVatControlsPagesHoldTheirRecords()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, caption);
+        QFETCH(int, onThePage);
+        QFETCH(int, all);
+        const FormDescription *found = design(u"ctrPvm"_qs);
+        QVERIFY(found);
+        QCOMPARE(int(found->controls.size()), 1);
+        const ControlRecord &frame = found->controls.front();
+        QCOMPARE(QString::fromStdString(frame.name), u"FrameMain"_qs);
+        QCOMPARE(int(frame.children.size()), 55); // the header's 54 and the tab control
+        const ControlRecord *sheet = findRecord(found->controls, u"SsTab1"_qs);
+        QVERIFY(sheet);
+        QCOMPARE(int(sheet->tabs.size()), 7);
+        QCOMPARE(sheet->tabsPerRow, 7);
+        QCOMPARE(sheet->currentTab, 2);
+        QCOMPARE(QString::fromStdString(sheet->tabs[std::size_t(tab)].caption), caption);
+        std::vector<ControlRecord> page;
+        std::copy_if(sheet->children.begin(), sheet->children.end(), std::back_inserter(page),
+                     [tab](const ControlRecord &record) { return record.tabPage == tab; });
+        QCOMPARE(int(page.size()), onThePage);
+        QCOMPARE(countRecords(page), all);
+    }
+
     // Each row: a registry without the class; the designs that then fail to
     // open are those whose opening creates it, themselves or in a user control
     // they nest, and the failure names the class.
@@ -422,7 +519,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("classId");
         QTest::addColumn<QString>("failing");
-        const std::map<QString, QString> failing{
+        std::map<QString, QString> failing{
             {u"MSComctlLib.ListView"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrUzsakBusena ctrGamybaBusena "
                                          "ctrPrekTiek ctrGamybaPerdav"_qs},
             {u"MSComctlLib.ImageList"_qs, u"frmTiekUzsList"_qs},
@@ -440,6 +537,19 @@ private Q_SLOTS:
             {u"InetCtlsObjects.Inet"_qs, u"frmPrekDesc"_qs},
             {u"TabDlg.SSTab"_qs, u"ctrCharak ctrCharakIsZod"_qs},
         };
+        // The VAT invoice, which holds these itself or in its user controls,
+        // and its VAT control.
+        for (const auto &[classId, designs] : std::map<QString, QString>{
+                 {u"MSComctlLib.TabStrip"_qs, u"frmPvmf"_qs},
+                 {u"TabDlg.SSTab"_qs, u"frmPvmf ctrPvm"_qs},
+                 {u"MSHierarchicalFlexGridLib.MSHFlexGrid"_qs, u"frmPvmf"_qs},
+                 {u"MSAdodcLib.Adodc"_qs, u"frmPvmf"_qs},
+                 {u"MSComctlLib.ListView"_qs, u"frmPvmf"_qs},
+                 {u"MSComctlLib.ProgressBar"_qs, u"frmPvmf"_qs},
+                 {u"MSComDlg.CommonDialog"_qs, u"frmPvmf"_qs},
+                 {u"MSComCtl2.DTPicker"_qs, u"frmPvmf ctrPvm"_qs},
+             })
+            failing[classId] += u' ' + designs;
         // Every class, so that one these designs do not hold stops none of them.
         for (const QString &classId : platform::ComponentRegistry::standard().availableClasses()) {
             const auto found = failing.find(classId);

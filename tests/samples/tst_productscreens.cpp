@@ -11,7 +11,9 @@
 #include "samples/ControlSettings.h"
 #include "samples/FormBuilder.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -92,6 +94,22 @@ private Q_SLOTS:
             << u"ctrCharak"_qs
             << u"Frame1 Combo1 Command1(0) Command1(1) Command1(2) Command1(3) Command1(4) Command1(5) Command1(6) "
                "Command1(7) LblSearch LblHelp DataGrid1"_qs;
+        // The contents page alone, over the strip's page area: its two grids
+        // with the colour legend between them, the captions and the buttons.
+        QTest::newRow("frmPvmf")
+            << u"frmPvmf"_qs
+            << u"FrameMain TabStrip1 FrameTab(1) TxtUzInfo Label2(0) CmdVeiTvirtinti CmdVeiTvirtinti2 Flex0 "
+               "TxtSpalvos(0) LblSpalvos(0) TxtSpalvos(1) LblSpalvos(1) TxtSpalvos(2) LblSpalvos(2) TxtSpalvos(4) "
+               "LblSpalvos(4) Label2(1) Label2(2) Check2 Flex1 Command5(0) Command5(5) Command5(1) Command5(6) "
+               "Label1(0) Command5(3) Command6(0)"_qs;
+        // The header's fields and the second "Tekstai" page, the current tab.
+        QTest::newRow("ctrPvm")
+            << u"ctrPvm"_qs
+            << u"FrameMain Chk1(0) Combo3 Chk1(1) TxtFak(1) Chk1(16) TxtFak(16) Chk1(10) TxtFak(10) Label3(3) "
+               "Label3(0) Label3(2) TxtPvmPrc TxtDuom(0) TxtDuom(2) Chk1(3) Combo6(0) LblKlientas(0) LblKlientas(1) "
+               "TxtFak(3) Chk1(12) TxtFak(12) Chk1(2) TxtFak(2) Chk1(19) TxtFak(19) Chk1(27) Combo2(0) Chk1(28) "
+               "Combo2(1) LblDefRei1 Chk1(11) Combo6(1) LblKlientas(2) LblKlientas(3) TxtFak(11) Chk1(30) "
+               "ComboKlAtsakAsm SsTab1 Chk1(13) Chk1(21) Chk1(40) TxtFak(13) TxtFak(15)"_qs;
     }
 
     void onlyTheDesignedControlsShowAtOpening()
@@ -393,6 +411,171 @@ private Q_SLOTS:
         }
         expected.sort();
         QCOMPARE(shownControls(*root, *description), expected);
+    }
+
+    // The VAT invoice's captions that show at opening, as the product has them.
+    void theVatInvoiceShowsTheProductsCaptions_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        const auto row = [](const char *control, const char *caption) {
+            QTest::newRow(control) << QString::fromLatin1(control) << QString::fromUtf8(caption);
+        };
+        row("Label2(0)", "Turinys");
+        row("Label2(1)", "Būsena sandėliuose");
+        row("Label2(2)", "Sandėliai");
+        row("Check2", "Įtraukti ir sandėlyje nesančias pozicijas");
+        row("CmdVeiTvirtinti", "Patvirtinti");
+        row("CmdVeiTvirtinti2", "-");
+        row("Command6(0)", "Charakteristikos");
+        row("Command5(0)", "Sandėlio kortelė");
+        row("Command5(5)", "Charakteristikos");
+        row("Command5(1)", "Komplektacija");
+        row("Command5(6)", "Pajamavimas");
+        row("Label1(0)", ">");
+        row("Command5(3)", "Uždaryti");
+    }
+
+    void theVatInvoiceShowsTheProductsCaptions()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        const std::unique_ptr<FormWidget> root = build(u"frmPvmf"_qs);
+        QVERIFY(root);
+        root->show();
+        const QWidget *found = controlOf(*root, control);
+        QVERIFY(found);
+        QVERIFY(found->isVisible());
+        if (const auto *label = qobject_cast<const QLabel *>(found))
+            QCOMPARE(label->text(), caption);
+        else
+            QCOMPARE(qobject_cast<const QAbstractButton *>(found)->text(), caption);
+    }
+
+    // The two grids are empty, each with one header row and no fixed column.
+    void theVatInvoicesGridsAreEmpty()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"frmPvmf"_qs);
+        QVERIFY(root);
+        for (const char *name : {"Flex0", "Flex1"}) {
+            auto *flex = samples::findControl<platform::FlexGrid>(root.get(), name);
+            QVERIFY2(flex, name);
+            QCOMPARE(QList<int>({flex->rows(), flex->columns(), flex->fixedRows(), flex->fixedColumns()}),
+                     QList<int>({2, 2, 1, 0}));
+        }
+    }
+
+    // Four swatches show in a row between the grids, each followed by its
+    // caption; the fifth ("Sandėlyje nepakanka") stays hidden.
+    void theVatInvoicesColourLegendShowsFourSwatches_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QColor>("fill"); // invalid: the desktop's window background
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("0") << 0 << QColor() << u"Nėra sandėlyje"_qs;
+        QTest::newRow("1") << 1 << QColor(0xFF, 0xE0, 0xC0) << u"Yra sandėlyje"_qs;
+        QTest::newRow("2") << 2 << QColor(0xC0, 0xFF, 0xC0) << u"Jau patvirtinta"_qs;
+        QTest::newRow("4") << 4 << QColor(0xFF, 0xC0, 0x80) << u"Nurašyta gamybai"_qs;
+    }
+
+    void theVatInvoicesColourLegendShowsFourSwatches()
+    {
+        QFETCH(int, index);
+        QFETCH(QColor, fill);
+        QFETCH(QString, caption);
+        const std::unique_ptr<FormWidget> root = build(u"frmPvmf"_qs);
+        QVERIFY(root);
+        root->show();
+        auto *swatch = samples::findControl<QLabel>(root.get(), "TxtSpalvos", index);
+        auto *label = samples::findControl<QLabel>(root.get(), "LblSpalvos", index);
+        QVERIFY(swatch && label);
+        QVERIFY(swatch->isVisible() && label->isVisible());
+        QVERIFY(swatch->text().isEmpty());
+        QVERIFY(swatch->frameShape() != QFrame::NoFrame);
+        QVERIFY(swatch->autoFillBackground());
+        QCOMPARE(swatch->palette().color(QPalette::Window),
+                 fill.isValid() ? fill : QGuiApplication::palette().color(QPalette::Base));
+        QCOMPARE(label->text(), caption);
+        const QRect grid0 = controlOf(*root, u"Flex0"_qs)->geometry();
+        const QRect grid1 = controlOf(*root, u"Flex1"_qs)->geometry();
+        QVERIFY(swatch->geometry().top() > grid0.bottom() && swatch->geometry().bottom() < grid1.top());
+        QVERIFY(label->geometry().left() > swatch->geometry().right());
+        QCOMPARE(label->geometry().top(), swatch->geometry().top());
+        for (const char *name : {"TxtSpalvos", "LblSpalvos"})
+            QVERIFY(!samples::findControl<QWidget>(root.get(), name, 3)->isVisible());
+    }
+
+    // "Spausdinimas" moves the strip's selection and nothing else: no page of
+    // printing, requisites or production shows.
+    void aClickOnThePrintingTabOfTheVatInvoiceChangesNoPage()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"frmPvmf"_qs);
+        QVERIFY(root);
+        root->show();
+        QVERIFY(QTest::qWaitForWindowExposed(root.get()));
+        auto *strip = samples::findControl<platform::TabStrip>(root.get(), "TabStrip1");
+        QVERIFY(strip);
+        QCOMPARE(strip->tabCount(), 2);
+        QCOMPARE(strip->tabCaption(0), u"Turinys"_qs);
+        QCOMPARE(strip->tabCaption(1), u"Spausdinimas"_qs);
+        QCOMPARE(strip->currentTab(), 0);
+        const QStringList before = shownControls(*root, *design(u"frmPvmf"_qs));
+
+        auto *bar = strip->findChild<QTabBar *>();
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        QCOMPARE(strip->currentTab(), 1);
+        QCOMPARE(shownControls(*root, *design(u"frmPvmf"_qs)), before);
+        for (const char *page : {"FrameTab(2)", "FrameTab(3)", "FrameTab(5)", "FrameTab(6)", "FrameTab(7)"})
+            QVERIFY2(!controlOf(*root, QString::fromLatin1(page))->isVisibleTo(root.get()), page);
+        QVERIFY(!controlOf(*root, u"CtrPvm1"_qs)->isVisibleTo(root.get()));
+    }
+
+    // The VAT control opens on tab 2, the second "Tekstai"; choosing a tab
+    // shows the header and that page's records, its hidden ones left out.
+    void theVatControlShowsTheChosenPage_data()
+    {
+        QTest::addColumn<int>("tab"); // -1: as it opens
+        QTest::newRow("at opening") << -1;
+        for (int tab = 0; tab < 7; ++tab)
+            QTest::addRow("tab %d", tab) << tab;
+    }
+
+    void theVatControlShowsTheChosenPage()
+    {
+        QFETCH(int, tab);
+        const std::unique_ptr<FormWidget> root = build(u"ctrPvm"_qs);
+        QVERIFY(root);
+        root->show();
+        auto *sheet = samples::findControl<platform::TabControl>(root.get(), "SsTab1");
+        QVERIFY(sheet);
+        QCOMPARE(sheet->currentTab(), 2);
+        QCOMPARE(sheet->tabCaption(2), u"Tekstai"_qs);
+        if (tab >= 0)
+            sheet->setCurrentTab(tab);
+        const int shownTab = tab >= 0 ? tab : 2;
+
+        const FormDescription *description = design(u"ctrPvm"_qs);
+        const samples::ControlRecord &frame = description->controls.front();
+        QStringList expected{recordLabel(frame)};
+        for (const samples::ControlRecord &record : frame.children) {
+            if (record.visible)
+                expected.append(recordLabel(record));
+        }
+        const samples::ControlRecord *sheetRecord = findRecord(description->controls, u"SsTab1"_qs);
+        int hiddenOnThePage = 0;
+        for (const samples::ControlRecord &record : sheetRecord->children) {
+            if (record.tabPage != shownTab)
+                continue;
+            if (record.visible)
+                expected.append(recordLabel(record));
+            else
+                ++hiddenOnThePage;
+        }
+        expected.sort();
+        QCOMPARE(shownControls(*root, *description), expected);
+        // The pages of settings hold records that stay hidden.
+        QCOMPARE(hiddenOnThePage > 0, shownTab == 4 || shownTab == 5 || shownTab == 6);
     }
 };
 

@@ -148,6 +148,7 @@ private Q_SLOTS:
         QTest::newRow("2") << 2 << u"frmTiekUzsList"_qs << u"Tiekimo užsakymų sąrašas"_qs << true;
         QTest::newRow("3") << 3 << u"frmPrekDesc"_qs << u"Charakteristikos kataloge"_qs << true;
         QTest::newRow("5") << 5 << u"frm_ProjDarbGraf1"_qs << u"Projekto darbų grafikas"_qs << false;
+        QTest::newRow("4") << 4 << u"frmPvmf"_qs << u"Sąskaita faktūra"_qs << true;
     }
 
     void theProductScreensOpenFromTheirEntries()
@@ -180,6 +181,15 @@ private Q_SLOTS:
         QTest::newRow("3 without the rich text box") << 3 << u"RichTextLib.RichTextBox"_qs << 5;
         QTest::newRow("2 without the data grid") << 2 << u"MSDataGridLib.DataGrid"_qs << 5;
         QTest::newRow("2 without the common dialog") << 2 << u"MSComDlg.CommonDialog"_qs << -1;
+        // The VAT invoice: the tabbed dialog and the date picker it holds only
+        // through its hidden page's VAT control (the picker hidden there too),
+        // the hidden data controls, the progress bar of its hidden printing
+        // page, and its own tab strip.
+        QTest::newRow("4 without the tabbed dialog") << 4 << u"TabDlg.SSTab"_qs << 3;
+        QTest::newRow("4 without the date picker") << 4 << u"MSComCtl2.DTPicker"_qs << -1;
+        QTest::newRow("4 without the data control") << 4 << u"MSAdodcLib.Adodc"_qs << 5;
+        QTest::newRow("4 without the progress bar") << 4 << u"MSComctlLib.ProgressBar"_qs << 2;
+        QTest::newRow("4 without the tab strip") << 4 << u"MSComctlLib.TabStrip"_qs << -1;
     }
 
     void aProductScreenWithoutOneOfItsClassesDoesNotOpen()
