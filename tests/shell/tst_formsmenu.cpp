@@ -180,6 +180,13 @@ private Q_SLOTS:
         QTest::newRow("3 without the rich text box") << 3 << u"RichTextLib.RichTextBox"_qs << 5;
         QTest::newRow("2 without the data grid") << 2 << u"MSDataGridLib.DataGrid"_qs << 5;
         QTest::newRow("2 without the common dialog") << 2 << u"MSComDlg.CommonDialog"_qs << -1;
+        // The catalogue editor: its own tree view and image list, its tab
+        // controls (one more in the characteristic sheet it nests), and the
+        // data grid that only its hidden characteristic controls hold.
+        QTest::newRow("0 without the tree view") << 0 << u"MSComctlLib.TreeView"_qs << 5;
+        QTest::newRow("0 without the image list") << 0 << u"MSComctlLib.ImageList"_qs << -1;
+        QTest::newRow("0 without the tab control") << 0 << u"TabDlg.SSTab"_qs << 5;
+        QTest::newRow("0 without the data grid") << 0 << u"MSDataGridLib.DataGrid"_qs << 5;
     }
 
     void aProductScreenWithoutOneOfItsClassesDoesNotOpen()
@@ -194,6 +201,7 @@ private Q_SLOTS:
             formsEntry(*m_frame, openBefore)->trigger();
         const QStringList before = openWindows(*m_frame);
         QCOMPARE(before.size(), openBefore >= 0 ? 1 : 0);
+        const int widgetsBefore = int(QApplication::allWidgets().size());
 
         MessageBoxSeen seen;
         answerMessageBoxes(seen, m_frame);
@@ -201,6 +209,8 @@ private Q_SLOTS:
         QTRY_COMPARE(seen.count, 1);
         QVERIFY2(seen.text.contains(classId), qPrintable(seen.text));
         QCOMPARE(openWindows(*m_frame), before);
+        QCOMPARE(menuBarCaptions(*m_frame), kFrameMenus);
+        QTRY_COMPARE(int(QApplication::allWidgets().size()), widgetsBefore);
     }
 
     void aSampleWindowOpensInItsStateWithItsCaption()
