@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -148,6 +149,14 @@ QWidget *makeWidget(const ShapeRecord &record, QWidget *parent)
         return makeTabs(record, parent);
     if (kind == "MSComctlLib.ListView")
         return makeListView(record, parent);
+    if (kind == "MSComctlLib.TreeView")
+        return new QTreeWidget(parent);
+    if (kind == "MSComctlLib.TabStrip") {
+        auto *strip = new QTabBar(parent);
+        for (const std::string &tab : record.tabs)
+            strip->addTab(text(tab));
+        return strip;
+    }
     if (kind == "MSHierarchicalFlexGridLib.MSHFlexGrid")
         return new QTableWidget(record.rows, record.columnCount, parent);
     if (kind == "MSComCtl2.DTPicker")

@@ -49,8 +49,13 @@ constexpr double kMemoryGoalRatio = 1.2;
 struct ProductScreen {
     const char *name;
     int formsEntry;
+    double goalRatio = kTimeGoalRatio;
 };
-constexpr ProductScreen kProductScreens[] = {{"frm_ProjDarbGraf1", 5}, {"frmTiekUzsList", 2}};
+constexpr ProductScreen kProductScreens[] = {
+    {"frm_ProjDarbGraf1", 5},
+    {"frmTiekUzsList", 2},
+    {"frmEditKainininkas", 0, 1.2}, // with its menu tree, made in code on the bare side
+};
 
 struct Timings {
     bench::Samples firstOpening; // the program, reading the design
@@ -123,7 +128,8 @@ int measureMemory()
 // Opens the screen in the program and in the bare program, alternately, for
 // the warm-up and the measured rounds, and prints the medians and ratios
 // under the label; false if a window did not open and paint.
-bool compareOpenings(const QString &label, bench::ProgramOpening &program, bench::BareOpening &bare, int rounds)
+bool compareOpenings(const QString &label, bench::ProgramOpening &program, bench::BareOpening &bare, int rounds,
+                     double goalRatio = kTimeGoalRatio)
 {
     Timings timings;
     for (int round = 0; round < kWarmUpRounds + rounds; ++round) {
@@ -144,11 +150,11 @@ bool compareOpenings(const QString &label, bench::ProgramOpening &program, bench
     bench::printLine(QStringLiteral("%1 first opening (reading included): program %2, bare %3, %4")
                          .arg(label, bench::formatMilliseconds(timings.firstOpening.median()),
                               bench::formatMilliseconds(bareMedian),
-                              bench::formatRatio(timings.firstOpening.median(), bareMedian, kTimeGoalRatio)));
+                              bench::formatRatio(timings.firstOpening.median(), bareMedian, goalRatio)));
     bench::printLine(QStringLiteral("%1 later openings: program %2, bare %3, %4")
                          .arg(label, bench::formatMilliseconds(timings.laterOpening.median()),
                               bench::formatMilliseconds(bareMedian),
-                              bench::formatRatio(timings.laterOpening.median(), bareMedian, kTimeGoalRatio)));
+                              bench::formatRatio(timings.laterOpening.median(), bareMedian, goalRatio)));
     return true;
 }
 
@@ -203,7 +209,7 @@ int compareProductScreen(int rounds, const ProductScreen &screen)
                          .arg(bench::countRecords(shape.records))
                          .arg(rounds)
                          .arg(kWarmUpRounds));
-    if (!compareOpenings(QLatin1StringView(screen.name), program, bare, rounds))
+    if (!compareOpenings(QLatin1StringView(screen.name), program, bare, rounds, screen.goalRatio))
         return bench::reportBrokenRun("bench_forms", QStringLiteral("a window did not open and paint"));
     return 0;
 }
