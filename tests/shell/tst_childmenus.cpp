@@ -286,6 +286,13 @@ private Q_SLOTS:
             << QStringList{u"MnuPrMove"_qs, u"MnuPrMove2"_qs};
         QTest::newRow("undo") << QStringList{u"Backspace"_qs, u"Ctrl+Z"_qs} << u"Žodis"_qs
                               << QStringList{u"MnuPrCopy"_qs};
+        // The text box's other editing keys, which the tree also uses.
+        QTest::newRow("copy and paste with Insert")
+            << QStringList{u"Ctrl+Insert"_qs, u"End"_qs, u"Shift+Insert"_qs} << u"ŽodisŽodis"_qs
+            << QStringList{u"MnuPrInsert"_qs, u"MnuGrupesSub(0)"_qs};
+        QTest::newRow("cut") << QStringList{u"Shift+Delete"_qs} << QString() << QStringList{u"MnuGrupesSub(3)"_qs};
+        QTest::newRow("undo with Alt+Backspace")
+            << QStringList{u"Backspace"_qs, u"Alt+Backspace"_qs} << u"Žodis"_qs << QStringList{u"MnuPrZym"_qs};
     }
 
     void aShortcutTypedIntoATextBoxEditsTheText()
