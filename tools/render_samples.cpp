@@ -9,7 +9,8 @@
 //
 // A sample window is opened as a user opens it, from the Forms menu of a
 // frame of a usual workstation screen (1280 × 1024), and the whole frame is
-// pictured. A user control is built alone at its designed size in the
+// pictured; a window with menus of its own is pictured once more with its
+// first menu dropped down from the frame's bar (NAME-menu.png). A user control is built alone at its designed size in the
 // sample windows' font. The browser samples are left out: what they show
 // is a page from the internet.
 //
@@ -28,7 +29,10 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 
@@ -77,6 +81,34 @@ QString openFromFormsMenu(shell::FormMain &frame, int index)
     return failure;
 }
 
+// The drop-down is a window of its own: it is drawn over the frame's picture
+// where it stands on the screen.
+bool renderDroppedMenu(shell::FormMain &frame, const QString &name, const QDir &directory)
+{
+    QAction *first = nullptr;
+    for (QAction *menu : frame.menuBar()->actions()) {
+        if (menu->isVisible() && menu->menu()) {
+            first = menu;
+            break;
+        }
+    }
+    if (!first)
+        return true;
+    frame.menuBar()->setActiveAction(first);
+    settle();
+    QMenu *dropped = first->menu();
+    if (!dropped->isVisible()) {
+        std::fprintf(stderr, "%s: the menu \"%s\" does not drop down\n", qPrintable(name), qPrintable(first->text()));
+        return false;
+    }
+    QPixmap picture = frame.grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(frame.mapFromGlobal(dropped->pos()), dropped->grab());
+    painter.end();
+    dropped->close();
+    return save(picture, directory, name + u"-menu"_qs);
+}
+
 bool renderWindow(int index, const samples::DesignLibrary &library, const QDir &directory)
 {
     const QString name = QString::fromLatin1(shell::sampleWindowOfFormsEntry(index));
@@ -86,7 +118,10 @@ bool renderWindow(int index, const samples::DesignLibrary &library, const QDir &
     settle();
     const QString failure = openFromFormsMenu(*frame, index);
     settle();
-    const bool saved = failure.isEmpty() && save(frame->grab(), directory, name);
+    bool saved = failure.isEmpty() && save(frame->grab(), directory, name);
+    const auto design = library.find(name.toStdString());
+    if (saved && design && !design.value()->menus.empty())
+        saved = renderDroppedMenu(*frame, name, directory);
     if (!failure.isEmpty())
         std::fprintf(stderr, "%s does not open: %s\n", qPrintable(name), qPrintable(failure));
     frame->close();

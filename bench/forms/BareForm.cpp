@@ -197,6 +197,8 @@ QWidget *makeWidget(const ShapeRecord &record, QWidget *parent)
         return makeTabStrip(record, parent);
     if (kind == "MSAdodcLib.Adodc")
         return makeDataControl(record, parent);
+    if (kind == "MSComctlLib.TreeView")
+        return new QTreeWidget(parent);
     if (kind == "MSHierarchicalFlexGridLib.MSHFlexGrid")
         return new QTableWidget(record.rows, record.columnCount, parent);
     if (kind == "MSComCtl2.DTPicker")

@@ -1,6 +1,7 @@
 #include "BareOpening.h"
 
 #include "forms/BareForm.h"
+#include "forms/BareMenus.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,12 +16,24 @@ BareOpening::BareOpening(const DesignShape &shape)
     m_frame.setCentralWidget(m_area);
     for (const char *title : {"URL", "ODBC", "Remove", "Forms"})
         m_frame.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("entry"));
+    m_frameMenus = m_frame.menuBar()->actions();
 }
 
 QMdiSubWindow *BareOpening::open()
 {
     std::unique_ptr<QWidget> form = buildBareForm(m_shape);
     const QSize clientSize = form->size();
+    // The window's menus go with its widgets; the frame's come back then.
+    const QList<QAction *> menus = buildBareMenus(m_shape.menus, *form);
+    if (!menus.isEmpty()) {
+        for (QAction *frameMenu : std::as_const(m_frameMenus))
+            frameMenu->setVisible(false);
+        m_frame.menuBar()->addActions(menus);
+        QObject::connect(form.get(), &QObject::destroyed, &m_frame, [this] {
+            for (QAction *frameMenu : std::as_const(m_frameMenus))
+                frameMenu->setVisible(true);
+        });
+    }
     auto *window = new QMdiSubWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(form->windowTitle());

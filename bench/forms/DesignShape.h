@@ -48,12 +48,23 @@ struct ShapeRecord {
     std::vector<ShapeRecord> children; // Frame, tab control
 };
 
+// One entry of a menu tree, with its submenu.
+struct ShapeMenu {
+    std::string name;
+    std::string caption;  // "-" is a separator line
+    std::string shortcut; // "Ctrl+Shift+F12"; empty for none
+    bool visible = true;
+    bool enabled = true;
+    std::vector<ShapeMenu> children;
+};
+
 struct DesignShape {
     std::string name;
     std::string caption;
     int width = 0; // client size in twips
     int height = 0;
     std::vector<ShapeRecord> records;
+    std::vector<ShapeMenu> menus; // the menu bar's entries, if the window has its own
 };
 
 // The records of the largest product screen.

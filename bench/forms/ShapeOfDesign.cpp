@@ -60,6 +60,14 @@ ShapeRecord shapeOf(const samples::ControlRecord &record, const samples::DesignL
     return shape;
 }
 
+ShapeMenu shapeOf(const samples::MenuRecord &record)
+{
+    ShapeMenu shape{record.name, record.caption, record.shortcut, record.visible, record.enabled, {}};
+    for (const samples::MenuRecord &child : record.children)
+        shape.children.push_back(shapeOf(child));
+    return shape;
+}
+
 } // namespace
 
 DesignShape shapeOfDesign(const samples::FormDescription &design, const samples::DesignLibrary &library)
@@ -71,6 +79,8 @@ DesignShape shapeOfDesign(const samples::FormDescription &design, const samples:
     shape.height = design.clientHeight;
     for (const samples::ControlRecord &record : design.controls)
         shape.records.push_back(shapeOf(record, library));
+    for (const samples::MenuRecord &menu : design.menus)
+        shape.menus.push_back(shapeOf(menu));
     return shape;
 }
 

@@ -52,8 +52,12 @@ struct ProductScreen {
     int formsEntry;
     double timeGoalRatio = kTimeGoalRatio;
 };
-constexpr ProductScreen kProductScreens[] = {{"frm_ProjDarbGraf1", 5}, {"frmTiekUzsList", 2},
-                                             {"frmPvmf", 4, 1.2}};
+constexpr ProductScreen kProductScreens[] = {
+    {"frm_ProjDarbGraf1", 5},
+    {"frmTiekUzsList", 2},
+    {"frmPvmf", 4, 1.2},
+    {"frmEditKainininkas", 0, 1.2}, // with its menu tree, made in code on the bare side
+};
 
 struct Timings {
     bench::Samples firstOpening; // the program, reading the design

@@ -5,9 +5,11 @@
 #include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
 
+#include <QAction>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 namespace samples {
 namespace {
@@ -18,6 +20,23 @@ void fitClientArea(QMdiSubWindow &window, QSize clientSize)
     if (QLayout *layout = window.layout())
         layout->activate();
     window.resize(window.size() + (clientSize - window.widget()->size()));
+}
+
+// A design's menu keys come first: the child window's own system menu gives
+// up those the design's menu tree uses (it closes the window on Ctrl+W on this
+// desktop, where the product's price list editor has an entry on that key).
+void leaveMenuKeysToTheDesign(QMdiSubWindow &window, const FormWidget &form)
+{
+    QList<QKeySequence> taken;
+    for (const QAction *entry : form.findChildren<QAction *>())
+        taken += entry->shortcuts();
+    if (taken.isEmpty() || !window.systemMenu())
+        return;
+    for (QAction *entry : window.systemMenu()->actions()) {
+        QList<QKeySequence> kept = entry->shortcuts();
+        kept.removeIf([&taken](const QKeySequence &key) { return taken.contains(key); });
+        entry->setShortcuts(kept);
+    }
 }
 
 } // namespace
@@ -56,6 +75,7 @@ platform::Status WindowInstance::open(QMdiArea &area)
     FormWidget &form = *built.value();
     window->setWidget(built.takeValue().release());
     window->resize(window->sizeHint());
+    leaveMenuKeysToTheDesign(*window, form);
     attach(*window, form);
 
     m_subWindow = window.get();

@@ -115,6 +115,27 @@ private Q_SLOTS:
         QCOMPARE(list.columnAlignment(1), Qt::Alignment(Qt::AlignRight));
     }
 
+    // Only the view that shows is made; one given no view shows its icons.
+    void aListViewMakesOnlyTheViewItShows()
+    {
+        platform::ListView report;
+        report.setView(platform::ListView::View::Report);
+        report.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&report));
+        QVERIFY(report.findChildren<QListView *>().isEmpty());
+        QCOMPARE(report.focusProxy(), report.itemView());
+
+        platform::ListView unset;
+        unset.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&unset));
+        QCOMPARE(unset.view(), platform::ListView::View::Icon);
+        QVERIFY(unset.findChildren<QTreeView *>().isEmpty());
+        auto *icons = qobject_cast<QListView *>(unset.focusProxy());
+        QVERIFY(icons);
+        QVERIFY(icons->isVisible());
+        QCOMPARE(icons->viewMode(), QListView::IconMode);
+    }
+
     void flexGridDefaults()
     {
         platform::FlexGrid grid;

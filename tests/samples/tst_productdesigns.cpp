@@ -28,7 +28,9 @@ const QStringList kProductDesigns{
     u"ctrPrekTiek"_qs,      u"ctrGamybaPerdav"_qs,  u"ctrTransp"_qs,         u"ctrCharakIvairus"_qs,
     u"ctrCharakSearch"_qs,  u"ctrCharak"_qs,        u"ctrCharakIsZod"_qs,
     // The VAT invoice and its VAT control
-    u"frmPvmf"_qs,          u"ctrPvm"_qs};
+    u"frmPvmf"_qs,          u"ctrPvm"_qs,
+    // The catalogue editor
+    u"frmEditKainininkas"_qs};
 
 } // namespace
 
@@ -111,6 +113,14 @@ private Q_SLOTS:
             << u"ctrCharak"_qs << QSize(9345, 3900) << 22 << -1 << -1
             << u"Label 4, TextBox 2, CommandButton 10, ComboBox 1, Frame 2, MSDataGridLib.DataGrid 1, "
                "ctrCharakIsZod 1, ctrSelectr 1"_qs;
+        // 404 controls in 155 names, 77 of them arrays, and 216 menu entries
+        // in 98 names, 33 of them arrays.
+        QTest::newRow("frmEditKainininkas")
+            << u"frmEditKainininkas"_qs << QSize(12990, 9900) << 620 << 253 << 110
+            << u"Label 121, TextBox 88, CheckBox 66, CommandButton 49, Frame 31, ComboBox 25, Line 3, "
+               "OptionButton 3, ListBox 2, Timer 2, Menu 216, TabDlg.SSTab 3, MSComctlLib.ListView 2, "
+               "MSComctlLib.TabStrip 1, MSComctlLib.TreeView 1, MSComctlLib.ImageList 1, ctrSelectr 2, "
+               "ctrKatSearch 1, ctrPrekTiek 1, ctrCharak 1, ctrCharakSearch 1"_qs;
         QTest::newRow("ctrCharakIsZod")
             << u"ctrCharakIsZod"_qs << QSize(9780, 5700) << 247 << 16 << 13
             << u"Label 31, TextBox 35, CommandButton 5, CheckBox 160, ListBox 1, Frame 14, TabDlg.SSTab 1"_qs;
@@ -162,6 +172,8 @@ private Q_SLOTS:
         QTest::newRow("frm_ProjDarbGraf1") << u"frm_ProjDarbGraf1"_qs << u"Projekto darbų grafikas"_qs << false
                                            << false << qint64(0x80000004); // the menu colour
         QTest::newRow("frmPvmf") << u"frmPvmf"_qs << u"Sąskaita faktūra"_qs << true << true << qint64(-1);
+        QTest::newRow("frmEditKainininkas") << u"frmEditKainininkas"_qs << u"Katalogo redagavimas"_qs << true << true
+                                            << qint64(-1);
     }
 
     void theWindowsHeadingsAreTheProductsOwn()
@@ -178,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(found->maximized, maximized);
         QCOMPARE(found->hasIcon, hasIcon);
         QCOMPARE(found->backColour ? qint64(*found->backColour) : qint64(-1), back);
-        QVERIFY(found->menus.empty());
+        QCOMPARE(found->menus.empty(), name != u"frmEditKainininkas"); // the one window with menus
     }
 
     void controlArraysKeepTheirIndices_data()
@@ -242,6 +254,18 @@ private Q_SLOTS:
         row("ctrPvm", "CmbPrint2", "4");
         row("ctrPvm", "LblDefRei4", "0, 1");
         row("ctrPvm", "FrameNust", "0");
+        row("frmEditKainininkas", "CheckGrPoz", "2, 3, 5..20");
+        row("frmEditKainininkas", "ComboKr", "0, 1, 20, 21");
+        row("frmEditKainininkas", "LabelKr", "0..7, 20..27");
+        row("frmEditKainininkas", "Frame1", "1, 2, 5..8");
+        row("frmEditKainininkas", "Frame4", "0..3, 5, 6");
+        row("frmEditKainininkas", "CheckSta", "2");
+        row("frmEditKainininkas", "Label21", "3");
+        row("frmEditKainininkas", "Label8", "1");
+        row("frmEditKainininkas", "CtrSelectr1", "0, 1");
+        row("frmEditKainininkas", "MnuNustSubDk", "0..4, 11..14");
+        row("frmEditKainininkas", "MnuGrKur", "0..2");
+        row("frmEditKainininkas", "MnuKatSinchros", "0");
     }
 
     void controlArraysKeepTheirIndices()
@@ -418,6 +442,12 @@ private Q_SLOTS:
         row("ctrPvm", "TxtFak(14)", "FrameMain/SsTab1");
         row("ctrPvm", "Chk1(14)", "FrameMain/SsTab1");
         row("ctrPvm", "Line1(0)", "FrameMain/SsTab1/FrameNust(0)");
+        row("frmEditKainininkas", "CtrKatSearch1", "SsTab1");
+        row("frmEditKainininkas", "CtrCharaks1", "SsTab1");
+        row("frmEditKainininkas", "CtrCharak1", "SsTab1/FrameEditGr");
+        row("frmEditKainininkas", "CtrSelectr1(1)", "SsTab1/FrameEditGr");
+        row("frmEditKainininkas", "CtrSelectr1(0)", "SsTab1/FrameEditPr/Frame1(1)");
+        row("frmEditKainininkas", "CtrPrekTiek1", "SsTab1/FrameEditPr/Frame1(2)");
     }
 
     void recordsLieInTheirContainers()
@@ -512,6 +542,110 @@ private Q_SLOTS:
         QCOMPARE(countRecords(page), all);
     }
 
+    // The catalogue editor's menu tree, menu by menu: its entries at every
+    // level, those with a shortcut key, and its separator lines.
+    void theMenuTreeIsTheProductsOwn_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("shortcuts");
+        QTest::addColumn<QString>("separators");
+        QTest::newRow("MnuGrupes")
+            << 0 << u"MnuGrupes"_qs << u"Grupės"_qs << 67 << 7
+            << u"MnuGrSep4 MnuGrSep5 MnuGrSep6 MnuGrKurKomplSub(2) MnuGrKurCharaktSub(2) MnuGrKurCharaktSub(5) "
+               "MnuGrKurCharaktSub(8) MnuGrSep7 MnuGrSep1 MnuGrSep3 MnuGrSep2"_qs;
+        QTest::newRow("MnuPrekes")
+            << 1 << u"MnuPrekes"_qs << u"Pozicijos"_qs << 72 << 28
+            << u"MnuPrSep1 MnuPrSandLik1(4) MnuPrSep2 MnuPrSep3 MnuPrKurKomplSub(2) MnuPrKurKomplSub(5) "
+               "MnuPrKurCharaktSub(2) MnuPrKurCharaktSub(5) MnuPrSep4 MnuPrSep5 MnuPrSep6 MnuPrSep7"_qs;
+        QTest::newRow("MnuSearch") << 2 << u"MnuSearch"_qs << u"Paieška"_qs << 3 << 1 << QString();
+        QTest::newRow("MnuValiutos") << 3 << u"MnuValiutos"_qs << u"Valiuta"_qs << 0 << 0 << QString();
+        QTest::newRow("MnuFormos") << 4 << u"MnuFormos"_qs << u"Formos"_qs << 2 << 0 << QString();
+        QTest::newRow("MnuNust")
+            << 5 << u"MnuNust"_qs << u"Nustatymai"_qs << 41 << 0
+            << u"MnuNustSubDp(2) MnuNustSubDk(2) MnuNustSubDk(4) MnuNustSubRs(2) MnuNustSubRs(5) MnuNustSubRs(8) "
+               "MnuNustSubLb(1) MnuNustSubLb(3) MnuNustSub(6) MnuNustSub(9)"_qs;
+        QTest::newRow("MnuPerras") << 6 << u"MnuPerras"_qs << u"Perrašymas"_qs << 2 << 0 << QString();
+        QTest::newRow("MnuKatSinchro") << 7 << u"MnuKatSinchro"_qs << u"Sinchronizavimas"_qs << 1 << 0 << QString();
+        QTest::newRow("MnuPagalbinesFunc")
+            << 8 << u"MnuPagalbinesFunc"_qs << u"Specialus"_qs << 19 << 0
+            << u"MnuPagalbinesFuncSub1Fnv(3) MnuPagalbinesFuncSub1FrmEla(4)"_qs;
+    }
+
+    void theMenuTreeIsTheProductsOwn()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, menu);
+        QFETCH(QString, caption);
+        QFETCH(int, entries);
+        QFETCH(int, shortcuts);
+        QFETCH(QString, separators);
+        const FormDescription *found = design(u"frmEditKainininkas"_qs);
+        QVERIFY(found);
+        QCOMPARE(int(found->menus.size()), 9);
+        const samples::MenuRecord &top = found->menus[std::size_t(position)];
+        QCOMPARE(QString::fromStdString(top.name), menu);
+        QCOMPARE(QString::fromStdString(top.caption), caption);
+        QVERIFY(!top.index);
+
+        int counted = 0;
+        int keys = 0;
+        QStringList lines;
+        const std::function<void(const std::vector<samples::MenuRecord> &)> walk =
+            [&](const std::vector<samples::MenuRecord> &records) {
+                for (const samples::MenuRecord &record : records) {
+                    ++counted;
+                    keys += record.shortcut.empty() ? 0 : 1;
+                    if (record.isSeparator()) {
+                        const QString name = QString::fromStdString(record.name);
+                        lines.append(record.index ? u"%1(%2)"_qs.arg(name).arg(*record.index) : name);
+                    }
+                    walk(record.children);
+                }
+            };
+        walk(top.children);
+        QCOMPARE(counted, entries);
+        QCOMPARE(keys, shortcuts);
+        QCOMPARE(lines.join(u' '), separators);
+    }
+
+    // Four entries have their visibility flag cleared, two their availability
+    // flag; the empty caption and the dashes that are no separator.
+    void theMenuTreesFlagsAndOddCaptions()
+    {
+        const FormDescription *found = design(u"frmEditKainininkas"_qs);
+        QVERIFY(found);
+        QStringList hidden;
+        QStringList greyed;
+        std::map<QString, QString> captions;
+        const std::function<void(const std::vector<samples::MenuRecord> &)> walk =
+            [&](const std::vector<samples::MenuRecord> &records) {
+                for (const samples::MenuRecord &record : records) {
+                    const QString name = QString::fromStdString(record.name);
+                    const QString label = record.index ? u"%1(%2)"_qs.arg(name).arg(*record.index) : name;
+                    if (!record.visible)
+                        hidden.append(label);
+                    if (!record.enabled)
+                        greyed.append(label);
+                    captions[label] = QString::fromStdString(record.caption);
+                    walk(record.children);
+                }
+            };
+        walk(found->menus);
+        QCOMPARE(int(captions.size()), 216);
+        QCOMPARE(hidden, (QStringList{u"MnuGrKlNuol"_qs, u"MnuGrSel"_qs, u"MnuPrKlDuom"_qs, u"MnuPrKlCharakt"_qs}));
+        QCOMPARE(greyed, (QStringList{u"MnuGrDelete"_qs, u"MnuSearch2"_qs}));
+        QCOMPARE(captions[u"MnuKatSinchros(0)"_qs], QString());
+        QCOMPARE(captions[u"MnuGrSand3"_qs], u"---"_qs);
+        QCOMPARE(captions[u"MnuPrSandLik(0)"_qs], captions[u"MnuPrSandLik(1)"_qs]);
+        QCOMPARE(captions[u"MnuPrKurKomplSub(6)"_qs], u"Komplekto sudėtis (Medis)"_qs);
+        QCOMPARE(captions[u"MnuPrKurKomplSub(7)"_qs], captions[u"MnuPrKurKomplSub(6)"_qs]);
+        QVERIFY(std::none_of(captions.begin(), captions.end(),
+                             [](const auto &entry) { return entry.second.contains(u'&'); }));
+    }
+
     // Each row: a registry without the class; the designs that then fail to
     // open are those whose opening creates it, themselves or in a user control
     // they nest, and the failure names the class.
@@ -550,10 +684,18 @@ private Q_SLOTS:
                  {u"MSComCtl2.DTPicker"_qs, u"frmPvmf ctrPvm"_qs},
              })
             failing[classId] += u' ' + designs;
+        // The catalogue editor holds these itself or through its user controls
+        // (the data grid through the characteristic controls).
+        const QStringList editorClasses{u"TabDlg.SSTab"_qs,          u"MSComctlLib.ListView"_qs,
+                                        u"MSComctlLib.TreeView"_qs,  u"MSComctlLib.TabStrip"_qs,
+                                        u"MSComctlLib.ImageList"_qs, u"MSDataGridLib.DataGrid"_qs};
         // Every class, so that one these designs do not hold stops none of them.
         for (const QString &classId : platform::ComponentRegistry::standard().availableClasses()) {
             const auto found = failing.find(classId);
-            QTest::newRow(qPrintable(classId)) << classId << (found == failing.end() ? QString() : found->second);
+            QString names = found == failing.end() ? QString() : found->second;
+            if (editorClasses.contains(classId))
+                names += u" frmEditKainininkas"_qs;
+            QTest::newRow(qPrintable(classId)) << classId << names;
         }
     }
 

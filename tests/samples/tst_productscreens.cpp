@@ -8,6 +8,7 @@
 #include "platform/components/ListView.h"
 #include "platform/components/TabControl.h"
 #include "platform/components/TabStrip.h"
+#include "platform/components/TreeView.h"
 #include "samples/ControlSettings.h"
 #include "samples/FormBuilder.h"
 
@@ -59,6 +60,12 @@ private Q_SLOTS:
             << u"frame1 TxtPerz TxtNuo TxtIki UpDown1 Label1(0) Label1(1) Label1(2) Label1(3)"_qs;
         QTest::newRow("ctrGridEditor") << u"ctrGridEditor"_qs << u"Flex1"_qs;
         QTest::newRow("ctrKatSearch") << u"ctrKatSearch"_qs << u"FrameMain CmdVei(0) CmdVei(1) CmdVei(2)"_qs;
+        // At its restored size the list tab's strips are cut off but for the
+        // edges of three of them; the groups' filter and the tree show.
+        QTest::newRow("frmEditKainininkas")
+            << u"frmEditKainininkas"_qs
+            << u"Label6 Frame4(3) CheckGrAktNeakt(0) CheckGrAktNeakt(1) TreeView1 SsTab1 TxtBsFlf ListView1 "
+               "Frame4(1) Frame4(5) Frame4(6)"_qs;
         QTest::newRow("ctrKoresp") << u"ctrKoresp"_qs << u"CmdEdit FrameMain ComboBuh LblInfo"_qs;
         QTest::newRow("ctrUzsakBusena") << u"ctrUzsakBusena"_qs << u"ListView1 LblInfo(0)"_qs;
         QTest::newRow("ctrGamybaBusena") << u"ctrGamybaBusena"_qs << u"FrameMain ListViewGamybaBusena"_qs;
@@ -302,6 +309,14 @@ private Q_SLOTS:
                                         << QStringList{u"ID"_qs};
         QTest::newRow("ctrPrekTiek") << u"ctrPrekTiek"_qs << u"Tiekėjas"_qs << 15 << 13
                                      << QStringList{QString(), u"Būsena"_qs};
+        QTest::newRow("frmEditKainininkas")
+            << u"frmEditKainininkas"_qs << u"Pavadinimas"_qs << 24 << 7
+            << QStringList{u"Kodas"_qs,       u"Gamintojas"_qs,  u"Savikaina"_qs,
+                           u"D1"_qs,          u"D2"_qs,          u"D3"_qs,
+                           u"Mažmeninė"_qs,   u"Internetinė"_qs, u"Kaina (Antra valiuta)"_qs,
+                           u"Kaina (Priešakcijinė)"_qs, u"Kaina (Priešakcijinė)"_qs, u"Kaina (Priešakcijinė)"_qs,
+                           u"Kaina (Priešakcijinė)"_qs, u"Kaina (Priešakcijinė)"_qs, u"Akcija galioja iki"_qs,
+                           u"Papildomi kodai"_qs, u"Barkodai"_qs};
         QTest::newRow("ctrGamybaPerdav")
             << u"ctrGamybaPerdav"_qs << u"Pavadinimas"_qs << 14 << 8
             << QStringList{QString(), QString(), QString(), u"Vykdyta"_qs, u"Pajamuota"_qs, u"Subranga"_qs};
@@ -386,6 +401,61 @@ private Q_SLOTS:
         QVERIFY(!common->isChecked());
         common->click();
         QVERIFY(!separate->isChecked());
+    }
+
+    // Maximised in a frame large enough for its strips: the groups' caption
+    // and filter above the empty tree, and the list tab with the list, its
+    // key hints and its paging, filter and stock strips; the editors stay
+    // hidden. The sheet's other two tabs switch by themselves: an empty page
+    // (its search is hidden), then the price recalculation.
+    void theCatalogueEditorOpensOnItsListTab()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"frmEditKainininkas"_qs);
+        QVERIFY(root);
+        root->resize(1400, 820);
+        root->show();
+        QVERIFY(QTest::qWaitForWindowExposed(root.get()));
+        const FormDescription *description = design(u"frmEditKainininkas"_qs);
+        auto *groups = qobject_cast<QLabel *>(controlOf(*root, u"Label6"_qs));
+        auto *active = qobject_cast<QAbstractButton *>(controlOf(*root, u"CheckGrAktNeakt(0)"_qs));
+        auto *inactive = qobject_cast<QAbstractButton *>(controlOf(*root, u"CheckGrAktNeakt(1)"_qs));
+        auto *tree = samples::findControl<platform::TreeView>(root.get(), "TreeView1");
+        auto *sheet = samples::findControl<platform::TabControl>(root.get(), "SsTab1");
+        QVERIFY(groups && active && inactive && tree && sheet);
+        QCOMPARE(groups->text(), u"Grupės"_qs);
+        QCOMPARE(active->text(), u"Aktyvios"_qs);
+        QVERIFY(active->isChecked());
+        QCOMPARE(inactive->text(), u"Neaktyvios"_qs);
+        QVERIFY(!inactive->isChecked());
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QCOMPARE(sheet->currentTab(), 0);
+        QCOMPARE(sheet->tabCaption(0), u"Peržiūra"_qs);
+
+        const QStringList beside = sortedList(u"Label6 Frame4(3) CheckGrAktNeakt(0) CheckGrAktNeakt(1) TreeView1 "
+                                              "SsTab1 TxtBsFlf"_qs);
+        QStringList listTab = beside + sortedList(
+            u"ListView1 Frame4(1) Label21(3) Frame4(5) CmdControl(0) CmdControl(1) CmdControl(2) CmdControl(3) "
+            "TxtRecs(0) TxtRecs(1) TxtRecs(2) TxtRecs(3) LblKiekRodyti LblRecsCap LblIkiCap LblIsCap TxtSearch(0) "
+            "TxtSearch(1) Label29(0) Label29(1) Frame4(2) CheckSta(2) CheckStc(0) CheckStc(1) Frame4(6) Check6 "
+            "ComboSand LabelSand Frame4(0) CheckPrAktNeakt(0) CheckPrAktNeakt(1) FrameKf CmdKf LabelKf(0) "
+            "LabelKf(1)"_qs);
+        listTab.sort();
+        QCOMPARE(shownControls(*root, *description), listTab);
+
+        // Three tabs in one row across the sheet's width.
+        const auto tabCentre = [sheet](int tab) {
+            return QPoint((2 * tab + 1) * sheet->width() / 6, sheet->tabHeight() / 2);
+        };
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, tabCentre(1));
+        QCOMPARE(sheet->currentTab(), 1);
+        QCOMPARE(shownControls(*root, *description), beside);
+
+        QTest::mouseClick(sheet, Qt::LeftButton, {}, tabCentre(2));
+        QCOMPARE(sheet->currentTab(), 2);
+        const QStringList recalculation = shownControls(*root, *description);
+        QVERIFY(recalculation.contains(u"FrameTabPapild1"_qs));
+        QVERIFY(recalculation.contains(u"CmdPapildomai(1)"_qs));
+        QVERIFY(!recalculation.contains(u"ListView1"_qs));
     }
 
     // The sheet opens on its second tab, "Užsakymas": its records show with the

@@ -190,6 +190,13 @@ private Q_SLOTS:
         QTest::newRow("4 without the data control") << 4 << u"MSAdodcLib.Adodc"_qs << 5;
         QTest::newRow("4 without the progress bar") << 4 << u"MSComctlLib.ProgressBar"_qs << 2;
         QTest::newRow("4 without the tab strip") << 4 << u"MSComctlLib.TabStrip"_qs << -1;
+        // The catalogue editor: its own tree view and image list, its tab
+        // controls (one more in the characteristic sheet it nests), and the
+        // data grid that only its hidden characteristic controls hold.
+        QTest::newRow("0 without the tree view") << 0 << u"MSComctlLib.TreeView"_qs << 5;
+        QTest::newRow("0 without the image list") << 0 << u"MSComctlLib.ImageList"_qs << -1;
+        QTest::newRow("0 without the tab control") << 0 << u"TabDlg.SSTab"_qs << 5;
+        QTest::newRow("0 without the data grid") << 0 << u"MSDataGridLib.DataGrid"_qs << 5;
     }
 
     void aProductScreenWithoutOneOfItsClassesDoesNotOpen()
@@ -204,6 +211,7 @@ private Q_SLOTS:
             formsEntry(*m_frame, openBefore)->trigger();
         const QStringList before = openWindows(*m_frame);
         QCOMPARE(before.size(), openBefore >= 0 ? 1 : 0);
+        const int widgetsBefore = int(QApplication::allWidgets().size());
 
         MessageBoxSeen seen;
         answerMessageBoxes(seen, m_frame);
@@ -211,6 +219,8 @@ private Q_SLOTS:
         QTRY_COMPARE(seen.count, 1);
         QVERIFY2(seen.text.contains(classId), qPrintable(seen.text));
         QCOMPARE(openWindows(*m_frame), before);
+        QCOMPARE(menuBarCaptions(*m_frame), kFrameMenus);
+        QTRY_COMPARE(int(QApplication::allWidgets().size()), widgetsBefore);
     }
 
     void aSampleWindowOpensInItsStateWithItsCaption()

@@ -1,5 +1,6 @@
 #include "ListView.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -36,29 +37,51 @@ private:
 
 ListView::ListView(QWidget *parent)
     : QWidget(parent)
-    , m_report(new QTreeWidget(this))
-    , m_icons(new QListWidget(this))
+    , m_layout(new QVBoxLayout(this))
 {
-    m_report->setRootIsDecorated(false);
-    m_report->setUniformRowHeights(true);
-    m_report->setColumnCount(0);
-    m_report->setItemDelegate(new ColumnAlignedDelegate(m_report));
-    // Columns keep the widths they are given, down to nothing.
-    m_report->header()->setStretchLastSection(false);
-    m_report->header()->setMinimumSectionSize(0);
-    m_report->header()->setSectionsMovable(false);
-
-    m_icons->setResizeMode(QListView::Adjust);
-    m_icons->setMovement(QListView::Static);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_report);
-    layout->addWidget(m_icons);
-    setView(View::Icon);
+    m_layout->setContentsMargins(0, 0, 0, 0);
 }
 
 ListView::~ListView() = default;
+
+QTreeWidget &ListView::report() const
+{
+    if (!m_report) {
+        m_report = new QTreeWidget(const_cast<ListView *>(this));
+        m_report->setRootIsDecorated(false);
+        m_report->setUniformRowHeights(true);
+        m_report->setColumnCount(0);
+        m_report->setItemDelegate(new ColumnAlignedDelegate(m_report));
+        // Columns keep the widths they are given, down to nothing.
+        m_report->header()->setStretchLastSection(false);
+        m_report->header()->setMinimumSectionSize(0);
+        m_report->header()->setSectionsMovable(false);
+        m_report->setVisible(m_view == View::Report);
+        m_layout->insertWidget(0, m_report);
+    }
+    return *m_report;
+}
+
+QListWidget &ListView::icons() const
+{
+    if (!m_icons) {
+        m_icons = new QListWidget(const_cast<ListView *>(this));
+        m_icons->setResizeMode(QListView::Adjust);
+        m_icons->setMovement(QListView::Static);
+        m_icons->setViewMode(QListView::IconMode);
+        m_icons->setVisible(m_view != View::Report);
+        m_layout->addWidget(m_icons);
+    }
+    return *m_icons;
+}
+
+bool ListView::event(QEvent *event)
+{
+    // A list that no one gave a view shows its default one.
+    if (event->type() == QEvent::Polish && !focusProxy())
+        setView(m_view);
+    return QWidget::event(event);
+}
 
 ListView::View ListView::view() const
 {
@@ -70,62 +93,66 @@ void ListView::setView(View view)
     m_view = view;
     switch (view) {
     case View::Icon:
-        m_icons->setViewMode(QListView::IconMode);
+        icons().setViewMode(QListView::IconMode);
         break;
     case View::SmallIcon:
-        m_icons->setViewMode(QListView::ListMode);
-        m_icons->setFlow(QListView::LeftToRight);
-        m_icons->setWrapping(true);
+        icons().setViewMode(QListView::ListMode);
+        icons().setFlow(QListView::LeftToRight);
+        icons().setWrapping(true);
         break;
     case View::List:
-        m_icons->setViewMode(QListView::ListMode);
-        m_icons->setFlow(QListView::TopToBottom);
-        m_icons->setWrapping(true);
+        icons().setViewMode(QListView::ListMode);
+        icons().setFlow(QListView::TopToBottom);
+        icons().setWrapping(true);
         break;
     case View::Report:
+        report();
         break;
     }
-    m_report->setVisible(view == View::Report);
-    m_icons->setVisible(view != View::Report);
+    if (m_report)
+        m_report->setVisible(view == View::Report);
+    if (m_icons)
+        m_icons->setVisible(view != View::Report);
     setFocusProxy(itemView());
 }
 
 void ListView::addColumn(const QString &text, int widthPixels, Qt::Alignment alignment)
 {
-    const int column = m_report->columnCount();
-    m_report->setColumnCount(column + 1);
-    QTreeWidgetItem *header = m_report->headerItem();
+    QTreeWidget &tree = report();
+    const int column = tree.columnCount();
+    tree.setColumnCount(column + 1);
+    QTreeWidgetItem *header = tree.headerItem();
     header->setText(column, text);
     header->setTextAlignment(column, alignment | Qt::AlignVCenter);
-    m_report->header()->resizeSection(column, qMax(0, widthPixels));
+    tree.header()->resizeSection(column, qMax(0, widthPixels));
 }
 
 int ListView::columnCount() const
 {
-    return m_report->columnCount();
+    return m_report ? m_report->columnCount() : 0;
 }
 
 QString ListView::columnText(int column) const
 {
-    return m_report->headerItem()->text(column);
+    return report().headerItem()->text(column);
 }
 
 int ListView::columnWidth(int column) const
 {
-    return m_report->header()->sectionSize(column);
+    return report().header()->sectionSize(column);
 }
 
 Qt::Alignment ListView::columnAlignment(int column) const
 {
-    const int alignment = m_report->headerItem()->textAlignment(column);
+    const int alignment = report().headerItem()->textAlignment(column);
     return Qt::Alignment(alignment) & Qt::AlignHorizontal_Mask;
 }
 
 QAbstractItemView *ListView::itemView() const
 {
     if (m_view == View::Report)
-        return m_report;
-    return m_icons;
+        return &report();
+    return &icons();
 }
 
 } // namespace platform

@@ -5,11 +5,14 @@
 class QAbstractItemView;
 class QListWidget;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace platform {
 
 // The list view (MSComctlLib.ListView): rows under column headers in report
-// view, items in a grid of icons otherwise. It holds no data.
+// view, items in a grid of icons otherwise. It holds no data. Each of its two
+// views is made when first needed (the designs' lists are nearly all in
+// report view, and an unused icon grid would cost every opening).
 class ListView : public QWidget {
     Q_OBJECT
 
@@ -35,9 +38,16 @@ public:
     // The view that shows the items now (a different one per view kind).
     QAbstractItemView *itemView() const;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
-    QTreeWidget *m_report = nullptr;
-    QListWidget *m_icons = nullptr;
+    QTreeWidget &report() const;
+    QListWidget &icons() const;
+
+    QVBoxLayout *m_layout = nullptr;
+    mutable QTreeWidget *m_report = nullptr;
+    mutable QListWidget *m_icons = nullptr;
     View m_view = View::Icon;
 };
 
