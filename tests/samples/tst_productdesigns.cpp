@@ -26,7 +26,8 @@ const QStringList kProductDesigns{
     u"ctrSearch"_qs,        u"ctrSelectr"_qs,       u"ctrGridEditor"_qs,     u"ctrKatSearch"_qs,
     u"ctrKoresp"_qs,        u"ctrUzsakBusena"_qs,   u"ctrGamybaBusena"_qs,   u"ctrDokSpTur"_qs,
     u"ctrPrekTiek"_qs,      u"ctrGamybaPerdav"_qs,  u"ctrTransp"_qs,         u"ctrCharakIvairus"_qs,
-    u"ctrCharakSearch"_qs,  u"ctrCharak"_qs,        u"ctrCharakIsZod"_qs};
+    u"ctrCharakSearch"_qs,  u"ctrCharak"_qs,        u"ctrCharakIsZod"_qs,
+    u"frmParametrai"_qs};
 
 } // namespace
 
@@ -148,6 +149,7 @@ private Q_SLOTS:
                                      << qint64(-1);
         QTest::newRow("frm_ProjDarbGraf1") << u"frm_ProjDarbGraf1"_qs << u"Projekto darbų grafikas"_qs << false
                                            << false << qint64(0x80000004); // the menu colour
+        QTest::newRow("frmParametrai") << u"frmParametrai"_qs << u"Parametrai"_qs << false << true << qint64(-1);
     }
 
     void theWindowsHeadingsAreTheProductsOwn()
@@ -213,6 +215,11 @@ private Q_SLOTS:
         row("ctrCharakIvairus", "LblNust", "0, 2");
         row("ctrCharakSearch", "Option1", "0, 1");
         row("ctrCharak", "Command1", "0..7");
+        row("frmParametrai", "FrameGlobalc", "0..29");
+        row("frmParametrai", "CheckGlobParams", "1..54");
+        row("frmParametrai", "Command1", "0..32");
+        row("frmParametrai", "ComboGlobPn", "1..10");
+        row("frmParametrai", "LblImport", "0..2");
     }
 
     void controlArraysKeepTheirIndices()
@@ -269,6 +276,10 @@ private Q_SLOTS:
         row("ctrCharakIsZod", "Label", "align=1", 5);
         row("ctrCharakIsZod", "CommandButton", "style=1", 5);
         row("ctrCharakIsZod", "*", "hidden", 1);
+        row("frmParametrai", "CheckBox", "face=MS Sans Serif", 3); // CheckGlob2, 9.75 pt
+        row("frmParametrai", "Label", "face=Calibri", 1);
+        row("frmParametrai", "Label", "tip", 3);
+        row("frmParametrai", "*", "hidden at the top", 1);
     }
 
     void settingsHoldOnTheRecordsTheyName()
@@ -362,6 +373,11 @@ private Q_SLOTS:
         row("ctrCharakIsZod", "Check1(6)", "FrameMain/SsTab1");
         row("ctrCharakIsZod", "Check1(100)", "FrameMain/SsTab1/FrameBen(2)");
         row("ctrCharakIsZod", "Check1(144)", "FrameMain/SsTab1/FrameBen(9)");
+        row("frmParametrai", "CheckRodIntKt(0)", "SsTab1/SsTab4/FrameGlobalc(5)/FrameGlobalc(18)");
+        row("frmParametrai", "ListViewScnnum", "SsTab1/SsTab4/FrameScnnum");
+        row("frmParametrai", "Line1(13)", "SsTab1/FrameParams(25)");
+        row("frmParametrai", "LblImport(0)", "");
+        row("frmParametrai", "CtrSelectr1", "SsTab1/SsTab2/SsTab3(4)/FrameParams(28)");
         row("ctrCharakIsZod", "CmdAct(1)", "FrameMain");
     }
 
@@ -424,7 +440,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failing");
         const std::map<QString, QString> failing{
             {u"MSComctlLib.ListView"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrUzsakBusena ctrGamybaBusena "
-                                         "ctrPrekTiek ctrGamybaPerdav"_qs},
+                                         "ctrPrekTiek ctrGamybaPerdav frmParametrai"_qs},
             {u"MSComctlLib.ImageList"_qs, u"frmTiekUzsList"_qs},
             {u"MSComctlLib.TabStrip"_qs, u"frmPrekDesc"_qs},
             {u"MSComctlLib.ProgressBar"_qs, u"frm_ProjDarbGraf1"_qs},
@@ -435,10 +451,13 @@ private Q_SLOTS:
             {u"MSComCtl2.DTPicker"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrInterval ctrTransp"_qs},
             {u"MSComCtl2.UpDown"_qs, u"frmTiekUzsList frm_ProjDarbGraf1 ctrInterval"_qs},
             {u"MSComCtl2.MonthView"_qs, u"frm_ProjDarbGraf1"_qs},
-            {u"MSComDlg.CommonDialog"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrTransp ctrCharakIvairus"_qs},
+            {u"MSComDlg.CommonDialog"_qs,
+             u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrTransp ctrCharakIvairus frmParametrai"_qs},
             {u"RichTextLib.RichTextBox"_qs, u"frmPrekDesc"_qs},
             {u"InetCtlsObjects.Inet"_qs, u"frmPrekDesc"_qs},
-            {u"TabDlg.SSTab"_qs, u"ctrCharak ctrCharakIsZod"_qs},
+            {u"TabDlg.SSTab"_qs, u"ctrCharak ctrCharakIsZod frmParametrai"_qs},
+            {u"MSCommLib.MSComm"_qs, u"frmParametrai"_qs},
+            {u"MSWinsockLib.Winsock"_qs, u"frmParametrai"_qs},
         };
         // Every class, so that one these designs do not hold stops none of them.
         for (const QString &classId : platform::ComponentRegistry::standard().availableClasses()) {

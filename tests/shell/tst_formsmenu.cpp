@@ -148,6 +148,7 @@ private Q_SLOTS:
         QTest::newRow("2") << 2 << u"frmTiekUzsList"_qs << u"Tiekimo užsakymų sąrašas"_qs << true;
         QTest::newRow("3") << 3 << u"frmPrekDesc"_qs << u"Charakteristikos kataloge"_qs << true;
         QTest::newRow("5") << 5 << u"frm_ProjDarbGraf1"_qs << u"Projekto darbų grafikas"_qs << false;
+        QTest::newRow("1") << 1 << u"frmParametrai"_qs << u"Parametrai"_qs << false;
     }
 
     void theProductScreensOpenFromTheirEntries()
@@ -180,6 +181,12 @@ private Q_SLOTS:
         QTest::newRow("3 without the rich text box") << 3 << u"RichTextLib.RichTextBox"_qs << 5;
         QTest::newRow("2 without the data grid") << 2 << u"MSDataGridLib.DataGrid"_qs << 5;
         QTest::newRow("2 without the common dialog") << 2 << u"MSComDlg.CommonDialog"_qs << -1;
+        // The parameters screen: its serial port and socket lie on a page of a
+        // page; the list view and the tab control are held by other screens too.
+        QTest::newRow("1 without the serial port") << 1 << u"MSCommLib.MSComm"_qs << 3;
+        QTest::newRow("1 without the socket") << 1 << u"MSWinsockLib.Winsock"_qs << 5;
+        QTest::newRow("1 without the list view") << 1 << u"MSComctlLib.ListView"_qs << -1;
+        QTest::newRow("1 without the tab control") << 1 << u"TabDlg.SSTab"_qs << 3;
     }
 
     void aProductScreenWithoutOneOfItsClassesDoesNotOpen()

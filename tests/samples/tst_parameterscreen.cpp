@@ -1,0 +1,526 @@
+// The parameters screen: what each of its tab pages holds, its eight tab
+// controls, its names and arrays spread over the pages, and what a user sees
+// of it at opening, on a tab click and after closing and opening it again.
+
+#include "ProductDesignTesting.h"
+
+#include "platform/components/TabControl.h"
+#include "samples/DesignCensus.h"
+#include "samples/DesignLibrary.h"
+#include "samples/FormBuilder.h"
+#include "samples/SampleWindow.h"
+#include "shell/Application.h"
+#include "shell/FormMain.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+using namespace designtesting;
+using platform::TabControl;
+using samples::ControlRecord;
+using samples::FormDescription;
+
+namespace {
+
+const QString kScreen = u"frmParametrai"_qs;
+constexpr int kFormsEntry = 1;
+
+const FormDescription &screen()
+{
+    const FormDescription *found = design(kScreen);
+    if (!found)
+        qFatal("the parameters screen is not built into the program");
+    return *found;
+}
+
+std::vector<ControlRecord> pageOf(const ControlRecord &tabControl, int tab)
+{
+    std::vector<ControlRecord> page;
+    for (const ControlRecord &record : tabControl.children) {
+        if (record.tabPage == tab)
+            page.push_back(record);
+    }
+    return page;
+}
+
+void countKinds(const std::vector<ControlRecord> &records, std::map<std::string, int> &counts)
+{
+    for (const ControlRecord &record : records) {
+        ++counts[record.kind];
+        countKinds(record.children, counts);
+    }
+}
+
+void forEachRecord(const std::vector<ControlRecord> &records, const std::function<void(const ControlRecord &)> &visit)
+{
+    for (const ControlRecord &record : records) {
+        visit(record);
+        forEachRecord(record.children, visit);
+    }
+}
+
+// The screen's names: kind, indices ("" for a single control) and whether
+// every page that places members of it is built. The names that only the
+// local pages still to come place join the table with them.
+struct NameRow {
+    const char *name;
+    const char *kind;
+    const char *indices;
+    bool complete;
+};
+
+const NameRow kNames[] = {
+    {"CheckParams", "CheckBox", "0..643", false},
+    {"Label1", "Label", "0..102", false},
+    {"LblNust", "Label", "0..70", false},
+    {"LblInfo", "Label", "0..68", false},
+    {"Label2", "Label", "0..39", false},
+    {"LblGamyba", "Label", "0..34", false},
+    {"FrameParams", "Frame", "0..120", false},
+    {"ComboParams", "ComboBox", "0..138", false},
+    {"TextParams", "TextBox", "0..99", false},
+    {"CmdParams", "CommandButton", "0..22", false},
+    {"Line1", "Line", "0..31", false},
+    {"ListParams", "ListBox", "0..26", false},
+    {"ListViewParams", "MSComctlLib.ListView", "0..7", false},
+    {"SsTab3", "TabDlg.SSTab", "0..4", true},
+    {"CheckGlobParams", "CheckBox", "1..54", true},
+    {"CheckRodIntKain", "CheckBox", "0..4", true},
+    {"CheckRodIntKain2", "CheckBox", "0..4", true},
+    {"CheckGlob2", "CheckBox", "0..2", true},
+    {"CheckGlobPn", "CheckBox", "0..2", true},
+    {"CheckFakturaAuto", "CheckBox", "0, 1", true},
+    {"CheckNust", "CheckBox", "0, 1", true},
+    {"CheckImportFromDb", "CheckBox", "", true},
+    {"CheckRodIntKt", "CheckBox", "0", true},
+    {"CheckUzAuto", "CheckBox", "", true},
+    {"LblLink", "Label", "0..20", true},
+    {"LabelGlobPn", "Label", "0..9", true},
+    {"LblKorteles", "Label", "0..4", true},
+    {"LblSvarstykles", "Label", "0..4", true},
+    {"Label3", "Label", "0..3", true},
+    {"LblBendri", "Label", "0..2", true},
+    {"LblDirektorijos", "Label", "0..2", true},
+    {"LblImport", "Label", "0..2", true},
+    {"LblDefault", "Label", "0", true},
+    {"LblValMainChange", "Label", "", true},
+    {"FrameGlobalc", "Frame", "0..29", true},
+    {"FrameScnnum", "Frame", "", true},
+    {"Combo1", "ComboBox", "0..13", true},
+    {"ComboGlobPn", "ComboBox", "1..10", true},
+    {"Combo10", "ComboBox", "0..5", true},
+    {"ComboGlobParams", "ComboBox", "0", true},
+    {"Text10", "TextBox", "0..10", true},
+    {"TextGlobParams", "TextBox", "0..5", true},
+    {"TxtKainos", "TextBox", "0..4", true},
+    {"TextGlobEmail", "TextBox", "0..2", true},
+    {"TxtDebugSv", "TextBox", "0, 1", true},
+    {"TxtOsNustDec", "TextBox", "0, 1", true},
+    {"TxtApvalDokSum", "TextBox", "", true},
+    {"Command1", "CommandButton", "0..32", true},
+    {"CmdDirektorijos", "CommandButton", "0..5", true},
+    {"CmdLogo", "CommandButton", "0..5", true},
+    {"CmdNustPrg", "CommandButton", "0..3", true},
+    {"CmdDuomSinchr", "CommandButton", "0, 1", true},
+    {"CmdGlobVeiAuto", "CommandButton", "0, 1", true},
+    {"CmdScnnum", "CommandButton", "0, 1", true},
+    {"OptionParams", "OptionButton", "0..12", true},
+    {"Timer1", "Timer", "", true},
+    {"wObjTimer", "Timer", "", true},
+    {"ListViewGlobVeiAuto", "MSComctlLib.ListView", "0, 1", true},
+    {"ListViewComPorts", "MSComctlLib.ListView", "", true},
+    {"ListViewDuomSinchr", "MSComctlLib.ListView", "", true},
+    {"ListViewScnnum", "MSComctlLib.ListView", "", true},
+    {"SsTab1", "TabDlg.SSTab", "", true},
+    {"SsTab2", "TabDlg.SSTab", "", true},
+    {"SsTab4", "TabDlg.SSTab", "", true},
+    {"ComdiDir", "MSComDlg.CommonDialog", "", true},
+    {"ComdiFile", "MSComDlg.CommonDialog", "", true},
+    {"ComdiSabl", "MSComDlg.CommonDialog", "", true},
+    {"wObjComm", "MSCommLib.MSComm", "", true},
+    {"wObjSock", "MSWinsockLib.Winsock", "", true},
+    {"CtrSelectr1", "ctrSelectr", "", true},
+};
+
+// The kinds that have no window at run time.
+bool hasNoWindow(const ControlRecord &record)
+{
+    static const std::set<std::string> kinds{"Timer", "MSComDlg.CommonDialog", "MSCommLib.MSComm",
+                                             "MSWinsockLib.Winsock"};
+    return kinds.count(record.kind) != 0;
+}
+
+TabControl *tabControlOf(const QWidget &root, const QString &label)
+{
+    return qobject_cast<TabControl *>(controlOf(root, label));
+}
+
+// Makes every tab control above the control show the page that holds it.
+void bringIntoView(QWidget *control, const QWidget &root)
+{
+    for (QWidget *child = control; child && child != &root; child = child->parentWidget()) {
+        auto *tabs = qobject_cast<TabControl *>(child->parentWidget());
+        if (!tabs)
+            continue;
+        for (int tab = 0; tab < tabs->tabCount(); ++tab) {
+            if (tabs->page(tab) == child)
+                tabs->setCurrentTab(tab);
+        }
+    }
+}
+
+// The middle of a tab as the control lays its tabs out: rows of tabsPerRow
+// sharing the width, the first row on top.
+QPoint tabCentre(const TabControl &control, int tab)
+{
+    const int perRow = control.tabsPerRow();
+    const int column = tab % perRow;
+    const int left = column * control.width() / perRow;
+    const int right = (column + 1) * control.width() / perRow;
+    return {(left + right) / 2, (tab / perRow) * control.tabHeight() + control.tabHeight() / 2};
+}
+
+} // namespace
+
+class TestParameterScreen : public QObject {
+    Q_OBJECT
+
+public:
+    static void initMain() { shell::prepareApplication(); }
+
+private Q_SLOTS:
+    // The screen's parts: the controls outside the tab controls, and the tab
+    // pages, each with every level of records on it.
+    void thePartsHoldTheirRecordsByKind_data()
+    {
+        QTest::addColumn<QString>("tabControl"); // empty: the window's own records beside SsTab1
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("kinds");
+        QTest::newRow("outside the tab controls")
+            << QString() << -1 << 11 << u"Timer 1, CheckBox 1, MSComDlg.CommonDialog 3, CommandButton 3, Label 3"_qs;
+        QTest::newRow("Globalūs parametrai")
+            << u"SsTab1"_qs << 1 << 287
+            << u"Label 77, CheckBox 74, CommandButton 43, Frame 31, ComboBox 31, TextBox 26, "
+               "MSComctlLib.ListView 4, TabDlg.SSTab 1"_qs;
+        QTest::newRow("Kainų formatas")
+            << u"SsTab1"_qs << 2 << 50
+            << u"Label 14, CheckBox 11, Frame 6, ComboBox 6, TextBox 6, Line 5, MSComctlLib.ListView 1, "
+               "CommandButton 1"_qs;
+        QTest::newRow("Bendri")
+            << u"SsTab2"_qs << 0 << 607
+            << u"TabDlg.SSTab 1, CheckBox 204, Label 159, TextBox 64, Frame 57, ComboBox 55, CommandButton 26, "
+               "Line 17, OptionButton 13, MSComctlLib.ListView 6, ListBox 1, Timer 1, MSCommLib.MSComm 1, "
+               "MSWinsockLib.Winsock 1, ctrSelectr 1"_qs;
+    }
+
+    void thePartsHoldTheirRecordsByKind()
+    {
+        QFETCH(QString, tabControl);
+        QFETCH(int, tab);
+        QFETCH(int, records);
+        QFETCH(QString, kinds);
+        std::vector<ControlRecord> part;
+        if (tabControl.isEmpty()) {
+            for (const ControlRecord &record : screen().controls) {
+                if (record.name != "SsTab1")
+                    part.push_back(record);
+            }
+        } else {
+            const ControlRecord *tabs = findRecord(screen().controls, tabControl);
+            QVERIFY(tabs);
+            part = pageOf(*tabs, tab);
+        }
+        QCOMPARE(countRecords(part), records);
+        std::map<std::string, int> counted;
+        countKinds(part, counted);
+        QCOMPARE(counted, kindCounts(kinds));
+    }
+
+    // Each tab: the records right on its page, and all of them.
+    void theTabsHoldTheirRecords_data()
+    {
+        QTest::addColumn<QString>("tabControl");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("onThePage");
+        QTest::addColumn<int>("all");
+        const auto row = [](const char *tabControl, int tab, const char *caption, int onThePage, int all) {
+            QTest::addRow("%s %s", tabControl, caption) << QString::fromLatin1(tabControl) << tab
+                                                        << QString::fromUtf8(caption) << onThePage << all;
+        };
+        row("SsTab4", 0, "Bendri", 15, 60);
+        row("SsTab4", 1, "Katalogas", 4, 35);
+        row("SsTab4", 2, "Komercija", 5, 71);
+        row("SsTab4", 3, "Sandėlis", 6, 66);
+        row("SsTab4", 4, "Gamyba", 2, 15);
+        row("SsTab4", 5, "Nustatymai", 10, 33);
+        row("SsTab4", 6, "Papildomai", 1, 6);
+        row("SsTab3(4)", 0, "1", 15, 74);
+        row("SsTab3(4)", 1, "2", 11, 129);
+        row("SsTab3(4)", 2, "3", 7, 74);
+        row("SsTab3(4)", 3, "4", 4, 69);
+        row("SsTab3(4)", 4, "5", 13, 79);
+        row("SsTab3(4)", 5, "6", 7, 48);
+        row("SsTab3(4)", 6, "7", 7, 83);
+        row("SsTab3(4)", 7, "8", 8, 50);
+    }
+
+    void theTabsHoldTheirRecords()
+    {
+        QFETCH(QString, tabControl);
+        QFETCH(int, tab);
+        QFETCH(QString, caption);
+        QFETCH(int, onThePage);
+        QFETCH(int, all);
+        const ControlRecord *tabs = findRecord(screen().controls, tabControl);
+        QVERIFY(tabs);
+        QCOMPARE(QString::fromStdString(tabs->tabs.at(std::size_t(tab)).caption), caption);
+        const std::vector<ControlRecord> page = pageOf(*tabs, tab);
+        QCOMPARE(int(page.size()), onThePage);
+        QCOMPARE(countRecords(page), all);
+    }
+
+    void theTabControlsStandAsDesigned_data()
+    {
+        QTest::addColumn<QString>("tabControl");
+        QTest::addColumn<QString>("containers");
+        QTest::addColumn<int>("page"); // on the container's page; -1 on the window
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("tabs");
+        QTest::addColumn<int>("current");
+        const auto row = [](const char *tabControl, const char *containers, int page, QRect place, const char *tabs,
+                            int current) {
+            QTest::newRow(tabControl) << QString::fromLatin1(tabControl) << QString::fromLatin1(containers) << page
+                                      << place << QString::fromUtf8(tabs) << current;
+        };
+        row("SsTab1", "", -1, {120, 120, 14835, 10150}, "Lokalūs parametrai|Globalūs parametrai|Kainų formatas", 0);
+        row("SsTab2", "SsTab1", 0, {240, 555, 14280, 9375},
+            "Bendri|Katalogas|Klientai|Komercija|Tiekimas|Sandėlis|Gamyba|Formos", 0);
+        row("SsTab4", "SsTab1", 1, {240, 560, 14280, 9375},
+            "Bendri|Katalogas|Komercija|Sandėlis|Gamyba|Nustatymai|Papildomai", 2);
+        row("SsTab3(4)", "SsTab1/SsTab2", 0, {280, 560, 13695, 8600}, "1|2|3|4|5|6|7|8", 0);
+        row("SsTab3(0)", "SsTab1/SsTab2", 1, {10075, 2850, 3855, 2715}, "1|2", 0);
+        row("SsTab3(1)", "SsTab1/SsTab2", 3, {280, 560, 13700, 8600}, "1|2|3", 1);
+        row("SsTab3(3)", "SsTab1/SsTab2", 5, {280, 560, 13695, 8600}, "1|2|3", 1);
+        row("SsTab3(2)", "SsTab1/SsTab2", 6, {280, 560, 13700, 8600}, "1|2|3|4", 3);
+    }
+
+    void theTabControlsStandAsDesigned()
+    {
+        QFETCH(QString, tabControl);
+        QFETCH(QString, containers);
+        QFETCH(int, page);
+        QFETCH(QRect, place);
+        QFETCH(QString, tabs);
+        QFETCH(int, current);
+        const ControlRecord *record = findRecord(screen().controls, tabControl);
+        QVERIFY(record);
+        QCOMPARE(QString::fromStdString(record->kind), u"TabDlg.SSTab"_qs);
+        QStringList path;
+        QVERIFY(findPath(screen().controls, tabControl, path));
+        QCOMPARE(path.join(u'/'), containers);
+        QCOMPARE(record->tabPage.value_or(-1), page);
+        QCOMPARE(QRect(record->place.left, record->place.top, record->place.width, record->place.height), place);
+        QStringList captions;
+        for (const samples::TabSetting &tab : record->tabs)
+            captions.append(QString::fromStdString(tab.caption));
+        QCOMPARE(captions.join(u'|'), tabs);
+        QCOMPARE(record->currentTab, current);
+        QCOMPARE(record->tabsPerRow, int(record->tabs.size())); // all tabs in one row
+        QCOMPARE(record->backColour, std::optional<samples::DesignColourValue>(0x8000000F)); // button face
+    }
+
+    // The screen's names with their kinds and indices. Arrays spread over
+    // pages keep their indices and gaps: the members placed so far lie
+    // within the array's indices, and an array whose pages are all in holds
+    // them all.
+    void theNamesKeepTheirKindsAndIndices_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("indices"); // empty: a single control
+        QTest::addColumn<bool>("complete");
+        for (const NameRow &row : kNames)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.kind)
+                                    << QString::fromLatin1(row.indices) << row.complete;
+    }
+
+    void theNamesKeepTheirKindsAndIndices()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, indices);
+        QFETCH(bool, complete);
+        std::vector<std::uint16_t> held;
+        int records = 0;
+        bool single = false;
+        forEachRecord(screen().controls, [&](const ControlRecord &record) {
+            if (QString::fromStdString(record.name) != name)
+                return;
+            ++records;
+            QCOMPARE(QString::fromStdString(record.kind), kind);
+            if (record.index)
+                held.push_back(*record.index);
+            else
+                single = true;
+        });
+        QVERIFY2(records > 0, "no record of this name");
+        if (indices.isEmpty()) {
+            QVERIFY(single);
+            QCOMPARE(records, 1);
+            return;
+        }
+        QVERIFY(!single);
+        std::sort(held.begin(), held.end());
+        const std::vector<std::uint16_t> all = indexList(indices);
+        if (complete) {
+            QCOMPARE(held, all);
+        } else {
+            QVERIFY(std::includes(all.begin(), all.end(), held.begin(), held.end()));
+            QVERIFY(std::adjacent_find(held.begin(), held.end()) == held.end());
+        }
+    }
+
+    // Every name of the screen is one of the table's.
+    void everyNameIsKnown()
+    {
+        std::set<QString> known;
+        for (const NameRow &row : kNames)
+            known.insert(QString::fromLatin1(row.name));
+        forEachRecord(screen().controls, [&](const ControlRecord &record) {
+            QVERIFY2(known.count(QString::fromStdString(record.name)) != 0, record.name.c_str());
+        });
+    }
+
+    // For every tab control and every tab: the page's designed-visible
+    // controls show within it, and the controls of its other pages do not.
+    void aPageShowsOnlyWhileItsTabIsCurrent()
+    {
+        const auto built = build(kScreen);
+        QVERIFY(built);
+        const QWidget &root = *built;
+        int tabControls = 0;
+        forEachRecord(screen().controls, [&](const ControlRecord &record) {
+            if (record.kind != "TabDlg.SSTab")
+                return;
+            ++tabControls;
+            TabControl *tabs = tabControlOf(root, recordLabel(record));
+            QVERIFY(tabs);
+            for (int tab = 0; tab < int(record.tabs.size()); ++tab) {
+                tabs->setCurrentTab(tab);
+                for (const ControlRecord &member : record.children) {
+                    if (hasNoWindow(member))
+                        continue;
+                    QWidget *widget = controlOf(root, recordLabel(member));
+                    QVERIFY2(widget, qPrintable(recordLabel(member)));
+                    const bool onCurrent = member.tabPage == tab;
+                    QCOMPARE(widget->isVisibleTo(tabs), onCurrent && member.visible);
+                }
+            }
+            tabs->setCurrentTab(record.currentTab);
+        });
+        QCOMPARE(tabControls, 8);
+    }
+
+    // Hidden in the design: even with every tab above them current, they do
+    // not show.
+    void theHiddenControlsNeverShow_data()
+    {
+        QTest::addColumn<QString>("label");
+        for (const char *label : {"LblImport(0)", "TextParams(39)", "CmdGlobVeiAuto(0)", "CmdGlobVeiAuto(1)",
+                                  "CmdDuomSinchr(0)", "CmdDuomSinchr(1)", "FrameScnnum", "CmdScnnum(0)",
+                                  "CmdScnnum(1)", "ListViewScnnum"})
+            QTest::newRow(label) << QString::fromLatin1(label);
+    }
+
+    void theHiddenControlsNeverShow()
+    {
+        QFETCH(QString, label);
+        const auto built = build(kScreen);
+        QVERIFY(built);
+        QWidget *control = controlOf(*built, label);
+        QVERIFY(control);
+        bringIntoView(control, *built);
+        QVERIFY(!control->isVisibleTo(built.get()));
+    }
+
+    // Opened from the Forms menu: the normal state, the caption and the
+    // current tabs; a click on "Globalūs parametrai" shows SsTab4 on
+    // "Komercija" in place of the local pages.
+    void itOpensOnItsCurrentTabsAndAClickShowsTheCompanysPages()
+    {
+        shell::FormMain frame(platform::ComponentRegistry::standard(), &samples::DesignLibrary::embedded());
+        frame.resize(1280, 1024);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.formsCommand(kFormsEntry);
+        samples::SampleWindow *window = frame.sampleWindow(kScreen.toStdString());
+        QVERIFY(window && window->subWindow());
+        QCOMPARE(window->subWindow()->windowTitle(), u"Parametrai"_qs);
+        QVERIFY(!window->subWindow()->isMaximized());
+        const QWidget &form = *window->form();
+
+        const std::map<QString, int> opening{{u"SsTab1"_qs, 0},    {u"SsTab2"_qs, 0},    {u"SsTab3(4)"_qs, 0},
+                                             {u"SsTab4"_qs, 2},    {u"SsTab3(0)"_qs, 0}, {u"SsTab3(1)"_qs, 1},
+                                             {u"SsTab3(3)"_qs, 1}, {u"SsTab3(2)"_qs, 3}};
+        for (const auto &[label, tab] : opening) {
+            const TabControl *tabs = tabControlOf(form, label);
+            QVERIFY2(tabs, qPrintable(label));
+            QCOMPARE(tabs->currentTab(), tab);
+        }
+        for (const char *shown : {"SsTab2", "SsTab3(4)", "CmdParams(2)", "CmdParams(6)", "CmdParams(7)",
+                                  "CheckParams(342)", "LblImport(1)", "LblImport(2)"})
+            QVERIFY2(controlOf(form, QString::fromLatin1(shown)) && controlOf(form, QString::fromLatin1(shown))->isVisible(),
+                     shown);
+        QVERIFY(!controlOf(form, u"SsTab4"_qs)->isVisible());
+
+        TabControl *outer = tabControlOf(form, u"SsTab1"_qs);
+        QTest::mouseClick(outer, Qt::LeftButton, {}, tabCentre(*outer, 1));
+        QCOMPARE(outer->currentTab(), 1);
+        QVERIFY(controlOf(form, u"SsTab4"_qs)->isVisible());
+        QCOMPARE(tabControlOf(form, u"SsTab4"_qs)->currentTab(), 2);
+        QVERIFY(controlOf(form, u"FrameGlobalc(2)"_qs)->isVisible()); // "Užsakymų numeravimas"
+        QVERIFY(!controlOf(form, u"FrameGlobalc(19)"_qs)->isVisible()); // on "Bendri"
+        QVERIFY(!controlOf(form, u"SsTab2"_qs)->isVisible());
+        QVERIFY(controlOf(form, u"CmdParams(2)"_qs)->isVisible());
+    }
+
+    // What the user changed goes with the window: opened again, every
+    // control shows its designed state.
+    void openingAgainShowsTheDesignedState()
+    {
+        shell::FormMain frame(platform::ComponentRegistry::standard(), &samples::DesignLibrary::embedded());
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.formsCommand(kFormsEntry);
+        samples::SampleWindow *window = frame.sampleWindow(kScreen.toStdString());
+        QWidget *form = window->form();
+        qobject_cast<QCheckBox *>(controlOf(*form, u"CheckParams(342)"_qs))->setChecked(true);
+        qobject_cast<QLineEdit *>(controlOf(*form, u"TextParams(7)"_qs))->setText(u"12"_qs);
+        tabControlOf(*form, u"SsTab1"_qs)->setCurrentTab(2);
+        tabControlOf(*form, u"SsTab4"_qs)->setCurrentTab(0);
+        QPointer<QMdiSubWindow> first = window->subWindow();
+        first->close();
+        QTRY_VERIFY(!first);
+
+        frame.formsCommand(kFormsEntry);
+        form = window->form();
+        QVERIFY(form);
+        QVERIFY(!qobject_cast<QCheckBox *>(controlOf(*form, u"CheckParams(342)"_qs))->isChecked());
+        QVERIFY(qobject_cast<QLineEdit *>(controlOf(*form, u"TextParams(7)"_qs))->text().isEmpty());
+        QCOMPARE(tabControlOf(*form, u"SsTab1"_qs)->currentTab(), 0);
+        QCOMPARE(tabControlOf(*form, u"SsTab4"_qs)->currentTab(), 2);
+    }
+};
+
+QTEST_MAIN(TestParameterScreen)
+#include "tst_parameterscreen.moc"
