@@ -63,7 +63,7 @@ struct TabView {
 
 const TabView kTabViews[] = {
     {"frmParametrai", "-globalus", {{"SsTab1", std::nullopt, 1}}},
-    {"frmParametrai", "-bendri-8", {{"SsTab3", 4, 7}}},
+    {"frmParametrai", "-bendri-8", {{"SsTab1", std::nullopt, 0}, {"SsTab3", 4, 7}}},
 };
 
 // Lets the event loop lay out and paint what was just shown.
