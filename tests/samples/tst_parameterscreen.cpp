@@ -4,6 +4,7 @@
 
 #include "ProductDesignTesting.h"
 
+#include "platform/components/ListView.h"
 #include "platform/components/TabControl.h"
 #include "samples/DesignCensus.h"
 #include "samples/DesignLibrary.h"
@@ -399,6 +400,161 @@ private Q_SLOTS:
         forEachRecord(screen().controls, [&](const ControlRecord &record) {
             QVERIFY2(known.count(QString::fromStdString(record.name)) != 0, record.name.c_str());
         });
+    }
+
+    // The window's look: the default font and colours but for the link
+    // labels (MS Sans Serif 8.25 underlined, Baltic), CheckGlob2 (9.75) and
+    // LblNust(43) (Calibri); the tab controls on the button face, two list
+    // views on colours of their own; every combo box a list without text.
+    void theLookIsTheDefaultButForTheDesignsExceptions()
+    {
+        int largerChecks = 0;
+        int calibri = 0;
+        forEachRecord(screen().controls, [&](const ControlRecord &record) {
+            const QString label = recordLabel(record);
+            if (record.kind == "ComboBox") {
+                QCOMPARE(record.style, 2);
+                QVERIFY(record.text.empty());
+            }
+            if (record.font) {
+                const samples::FontSetting &font = *record.font;
+                QCOMPARE(font.characterSet, 186);
+                QCOMPARE(font.weight, 400);
+                QVERIFY(!font.italic);
+                if (record.name == "CheckGlob2") {
+                    ++largerChecks;
+                    QCOMPARE(QString::fromStdString(font.face), u"MS Sans Serif"_qs);
+                    QCOMPARE(font.points, 9.75);
+                } else if (label == u"LblNust(43)") {
+                    ++calibri;
+                    QCOMPARE(QString::fromStdString(font.face), u"Calibri"_qs);
+                    QCOMPARE(font.points, 8.25);
+                } else {
+                    QVERIFY2(record.kind == "Label" && font.underline && font.face == "MS Sans Serif" &&
+                                 font.points == 8.25,
+                             qPrintable(label));
+                }
+            }
+            QVERIFY2(!record.foreColour, qPrintable(label));
+            const std::map<QString, std::uint32_t> backs{{u"ListViewDuomSinchr"_qs, 0x00FFFFFF},
+                                                         {u"ListViewScnnum"_qs, 0x00E1FFFF}};
+            if (record.kind == "TabDlg.SSTab")
+                QCOMPARE(record.backColour, std::optional<samples::DesignColourValue>(0x8000000F));
+            else if (const auto back = backs.find(label); back != backs.end())
+                QCOMPARE(record.backColour, std::optional<samples::DesignColourValue>(back->second));
+            else
+                QVERIFY2(!record.backColour, qPrintable(label));
+        });
+        QCOMPARE(largerChecks, 3);
+        QCOMPARE(calibri, 1);
+    }
+
+    // The settings of the parts built here that the design lists one by one.
+    void thePartsSettingsLieOnTheRecordsTheyName_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("records");
+        QTest::newRow("standard buttons") << u"style=0"_qs << u"Command1(6) Command1(13) CmdScnnum(0) CmdScnnum(1)"_qs;
+        QTest::newRow("right-aligned labels")
+            << u"align=1"_qs
+            << u"LblNust(3) LblNust(4) LblNust(5) LblNust(6) LblNust(7) LblNust(13) LblNust(14) LblNust(15) "
+               "LblNust(16) LblNust(19) LblNust(37) LblNust(43) LblNust(55) LblNust(56) LblValMainChange"_qs;
+        QTest::newRow("tips") << u"tip"_qs << u"Label2(11) Label2(28) Label2(37)"_qs;
+        QTest::newRow("hidden")
+            << u"hidden"_qs
+            << u"LblImport(0) TextParams(39) CmdGlobVeiAuto(0) CmdGlobVeiAuto(1) CmdDuomSinchr(0) CmdDuomSinchr(1) "
+               "FrameScnnum"_qs;
+        QTest::newRow("disabled") << u"disabled"_qs << u"TextParams(39)"_qs;
+    }
+
+    void thePartsSettingsLieOnTheRecordsTheyName()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, records);
+        const std::map<QString, std::function<bool(const ControlRecord &)>> tests{
+            {u"style=0"_qs, [](const ControlRecord &r) { return r.kind == "CommandButton" && r.style == 0; }},
+            {u"align=1"_qs, [](const ControlRecord &r) { return r.kind == "Label" && r.alignment == 1; }},
+            {u"tip"_qs, [](const ControlRecord &r) { return !r.toolTip.empty(); }},
+            {u"hidden"_qs, [](const ControlRecord &r) { return !r.visible; }},
+            {u"disabled"_qs, [](const ControlRecord &r) { return !r.enabled; }},
+        };
+        const auto test = tests.at(setting);
+        // The parts built here: everything but the local tab control's pages.
+        std::vector<ControlRecord> parts;
+        for (const ControlRecord &record : screen().controls) {
+            if (record.name != "SsTab1") {
+                parts.push_back(record);
+                continue;
+            }
+            for (const ControlRecord &member : record.children) {
+                if (member.name != "SsTab2")
+                    parts.push_back(member);
+            }
+        }
+        QStringList found;
+        forEachRecord(parts, [&](const ControlRecord &record) {
+            if (test(record))
+                found.append(recordLabel(record));
+        });
+        found.sort();
+        QCOMPARE(found, sortedList(records));
+    }
+
+    // Column headers: text, width in twips, "|c" for a centred one.
+    void theListViewsShowTheirColumns_data()
+    {
+        QTest::addColumn<QString>("listView");
+        QTest::addColumn<QString>("columns");
+        QTest::newRow("ListViewGlobVeiAuto(1)") << u"ListViewGlobVeiAuto(1)"_qs << u"Pavadinimas 3200; Aktyvus 850"_qs;
+        QTest::newRow("ListViewGlobVeiAuto(0)")
+            << u"ListViewGlobVeiAuto(0)"_qs
+            << u"Pavadinimas 3200; EMAIL 1250|c; SMS 1250|c; Turinys 2000; Failas 2000; Tekstas 2000; "
+               "Nustatymai 2000; Prioritetas 0; Darbuotojai 2000"_qs;
+        QTest::newRow("ListViewDuomSinchr")
+            << u"ListViewDuomSinchr"_qs
+            << u"Pavadinimas 2600; Prisijungimas 1200; Adresai esant keliems galimiems 1440"_qs;
+        QTest::newRow("ListViewScnnum")
+            << u"ListViewScnnum"_qs
+            << u"Eilės numeris 1200; Dokumento numeris 2000; Data 1025; Padalinys 1200; Tipas 1000"_qs;
+        QTest::newRow("ListViewParams(5)") << u"ListViewParams(5)"_qs << u"Kur 3500"_qs;
+    }
+
+    void theListViewsShowTheirColumns()
+    {
+        QFETCH(QString, listView);
+        QFETCH(QString, columns);
+        const ControlRecord *record = findRecord(screen().controls, listView);
+        QVERIFY(record);
+        QCOMPARE(record->view, 3); // report: rows under the headers
+        QStringList held;
+        for (const samples::ListColumn &column : record->columns)
+            held.append(QStringLiteral("%1 %2%3")
+                            .arg(QString::fromStdString(column.text))
+                            .arg(column.width)
+                            .arg(column.alignment == 2 ? u"|c"_qs : QString()));
+        QCOMPARE(held.join(u"; "_qs), columns);
+
+        // Built: a column of width 0 takes no room, centred headers are centred.
+        const auto built = build(kScreen);
+        QVERIFY(built);
+        auto *view = qobject_cast<platform::ListView *>(controlOf(*built, listView));
+        QVERIFY(view);
+        QCOMPARE(view->columnCount(), int(record->columns.size()));
+        for (int column = 0; column < view->columnCount(); ++column) {
+            const samples::ListColumn &designed = record->columns[std::size_t(column)];
+            QCOMPARE(view->columnText(column), QString::fromStdString(designed.text));
+            QCOMPARE(view->columnWidth(column) == 0, designed.width == 0);
+            QCOMPARE(view->columnAlignment(column) == Qt::AlignHCenter, designed.alignment == 2);
+        }
+    }
+
+    // The tips' own texts.
+    void theTipsAreTheProductsOwn()
+    {
+        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"Label2(11)"_qs)->toolTip), u"P=?,U=?,...,ALL=?"_qs);
+        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"Label2(28)"_qs)->toolTip), u"A,R-99,..."_qs);
+        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"Label2(37)"_qs)->toolTip),
+                 u"<Shift> + <Ctrl> + <Mouse right>"_qs);
     }
 
     // For every tab control and every tab: the page's designed-visible
