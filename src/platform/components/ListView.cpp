@@ -37,7 +37,6 @@ private:
 ListView::ListView(QWidget *parent)
     : QWidget(parent)
     , m_report(new QTreeWidget(this))
-    , m_icons(new QListWidget(this))
 {
     m_report->setRootIsDecorated(false);
     m_report->setUniformRowHeights(true);
@@ -48,14 +47,12 @@ ListView::ListView(QWidget *parent)
     m_report->header()->setMinimumSectionSize(0);
     m_report->header()->setSectionsMovable(false);
 
-    m_icons->setResizeMode(QListView::Adjust);
-    m_icons->setMovement(QListView::Static);
-
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_report);
-    layout->addWidget(m_icons);
-    setView(View::Icon);
+    // The icon views' list is made when one of them is first needed: the
+    // designs place most list views in report view, set before they show.
+    m_report->hide();
 }
 
 ListView::~ListView() = default;
@@ -65,29 +62,58 @@ ListView::View ListView::view() const
     return m_view;
 }
 
+QListWidget *ListView::icons() const
+{
+    if (!m_icons) {
+        m_icons = new QListWidget(const_cast<ListView *>(this));
+        m_icons->setResizeMode(QListView::Adjust);
+        m_icons->setMovement(QListView::Static);
+        m_icons->setViewMode(QListView::IconMode);
+        layout()->addWidget(m_icons);
+        m_icons->setVisible(m_view != View::Report);
+        const_cast<ListView *>(this)->setFocusProxy(m_icons);
+    }
+    return m_icons;
+}
+
+void ListView::showEvent(QShowEvent *event)
+{
+    if (m_view != View::Report)
+        icons();
+    QWidget::showEvent(event);
+}
+
 void ListView::setView(View view)
 {
     m_view = view;
+    if (view == View::Report) {
+        m_report->setVisible(true);
+        if (m_icons)
+            m_icons->setVisible(false);
+        setFocusProxy(m_report);
+        return;
+    }
+    QListWidget *list = icons();
     switch (view) {
     case View::Icon:
-        m_icons->setViewMode(QListView::IconMode);
+        list->setViewMode(QListView::IconMode);
         break;
     case View::SmallIcon:
-        m_icons->setViewMode(QListView::ListMode);
-        m_icons->setFlow(QListView::LeftToRight);
-        m_icons->setWrapping(true);
+        list->setViewMode(QListView::ListMode);
+        list->setFlow(QListView::LeftToRight);
+        list->setWrapping(true);
         break;
     case View::List:
-        m_icons->setViewMode(QListView::ListMode);
-        m_icons->setFlow(QListView::TopToBottom);
-        m_icons->setWrapping(true);
+        list->setViewMode(QListView::ListMode);
+        list->setFlow(QListView::TopToBottom);
+        list->setWrapping(true);
         break;
     case View::Report:
         break;
     }
-    m_report->setVisible(view == View::Report);
-    m_icons->setVisible(view != View::Report);
-    setFocusProxy(itemView());
+    m_report->setVisible(false);
+    list->setVisible(true);
+    setFocusProxy(list);
 }
 
 void ListView::addColumn(const QString &text, int widthPixels, Qt::Alignment alignment)
@@ -125,7 +151,7 @@ QAbstractItemView *ListView::itemView() const
 {
     if (m_view == View::Report)
         return m_report;
-    return m_icons;
+    return icons();
 }
 
 } // namespace platform

@@ -35,9 +35,15 @@ public:
     // The view that shows the items now (a different one per view kind).
     QAbstractItemView *itemView() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The list of the icon views, made on first use.
+    QListWidget *icons() const;
+
     QTreeWidget *m_report = nullptr;
-    QListWidget *m_icons = nullptr;
+    mutable QListWidget *m_icons = nullptr;
     View m_view = View::Icon;
 };
 
