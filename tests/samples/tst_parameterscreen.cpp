@@ -159,9 +159,30 @@ bool hasNoWindow(const ControlRecord &record)
     return kinds.count(record.kind) != 0;
 }
 
+// The screen's own control with that label, "SsTab4" or "Combo1(0)": the
+// nested user control holds controls of the same names, which are not the
+// screen's.
+QWidget *ownControl(const QWidget &root, const QString &label)
+{
+    const qsizetype open = label.indexOf(u'(');
+    const QString name = open < 0 ? label : label.left(open);
+    const QVariant index = open < 0 ? QVariant() : QVariant(label.mid(open + 1).chopped(1).toInt());
+    for (QWidget *candidate : root.findChildren<QWidget *>(name)) {
+        const QVariant held = candidate->property(samples::kIndexProperty);
+        if (held.isValid() != index.isValid() || (index.isValid() && held.toInt() != index.toInt()))
+            continue;
+        bool nested = false;
+        for (const QWidget *above = candidate->parentWidget(); above && above != &root; above = above->parentWidget())
+            nested = nested || qobject_cast<const samples::FormWidget *>(above) != nullptr;
+        if (!nested)
+            return candidate;
+    }
+    return nullptr;
+}
+
 TabControl *tabControlOf(const QWidget &root, const QString &label)
 {
-    return qobject_cast<TabControl *>(controlOf(root, label));
+    return qobject_cast<TabControl *>(ownControl(root, label));
 }
 
 // Makes every tab control above the control show the page that holds it.
@@ -537,7 +558,7 @@ private Q_SLOTS:
         // Built: a column of width 0 takes no room, centred headers are centred.
         const auto built = build(kScreen);
         QVERIFY(built);
-        auto *view = qobject_cast<platform::ListView *>(controlOf(*built, listView));
+        auto *view = qobject_cast<platform::ListView *>(ownControl(*built, listView));
         QVERIFY(view);
         QCOMPARE(view->columnCount(), int(record->columns.size()));
         for (int column = 0; column < view->columnCount(); ++column) {
@@ -576,7 +597,7 @@ private Q_SLOTS:
                 for (const ControlRecord &member : record.children) {
                     if (hasNoWindow(member))
                         continue;
-                    QWidget *widget = controlOf(root, recordLabel(member));
+                    QWidget *widget = ownControl(root, recordLabel(member));
                     QVERIFY2(widget, qPrintable(recordLabel(member)));
                     const bool onCurrent = member.tabPage == tab;
                     QCOMPARE(widget->isVisibleTo(tabs), onCurrent && member.visible);
@@ -603,7 +624,7 @@ private Q_SLOTS:
         QFETCH(QString, label);
         const auto built = build(kScreen);
         QVERIFY(built);
-        QWidget *control = controlOf(*built, label);
+        QWidget *control = ownControl(*built, label);
         QVERIFY(control);
         bringIntoView(control, *built);
         QVERIFY(!control->isVisibleTo(built.get()));
@@ -635,23 +656,24 @@ private Q_SLOTS:
         }
         for (const char *shown : {"SsTab2", "SsTab3(4)", "CmdParams(2)", "CmdParams(6)", "CmdParams(7)",
                                   "CheckParams(342)", "LblImport(1)", "LblImport(2)"})
-            QVERIFY2(controlOf(form, QString::fromLatin1(shown)) && controlOf(form, QString::fromLatin1(shown))->isVisible(),
+            QVERIFY2(ownControl(form, QString::fromLatin1(shown)) && ownControl(form, QString::fromLatin1(shown))->isVisible(),
                      shown);
-        QVERIFY(!controlOf(form, u"SsTab4"_qs)->isVisible());
+        QVERIFY(!ownControl(form, u"SsTab4"_qs)->isVisible());
 
         TabControl *outer = tabControlOf(form, u"SsTab1"_qs);
         QTest::mouseClick(outer, Qt::LeftButton, {}, tabCentre(*outer, 1));
         QCOMPARE(outer->currentTab(), 1);
-        QVERIFY(controlOf(form, u"SsTab4"_qs)->isVisible());
+        QVERIFY(ownControl(form, u"SsTab4"_qs)->isVisible());
         QCOMPARE(tabControlOf(form, u"SsTab4"_qs)->currentTab(), 2);
-        QVERIFY(controlOf(form, u"FrameGlobalc(2)"_qs)->isVisible()); // "Užsakymų numeravimas"
-        QVERIFY(!controlOf(form, u"FrameGlobalc(19)"_qs)->isVisible()); // on "Bendri"
-        QVERIFY(!controlOf(form, u"SsTab2"_qs)->isVisible());
-        QVERIFY(controlOf(form, u"CmdParams(2)"_qs)->isVisible());
+        QVERIFY(ownControl(form, u"FrameGlobalc(2)"_qs)->isVisible()); // "Užsakymų numeravimas"
+        QVERIFY(!ownControl(form, u"FrameGlobalc(19)"_qs)->isVisible()); // on "Bendri"
+        QVERIFY(!ownControl(form, u"SsTab2"_qs)->isVisible());
+        QVERIFY(ownControl(form, u"CmdParams(2)"_qs)->isVisible());
     }
 
-    // What the user changed goes with the window: opened again, every
-    // control shows its designed state.
+    // What the user changed goes with the window: every check box ticked,
+    // every field typed into and every tab control on its last tab; opened
+    // again, every control shows its designed state.
     void openingAgainShowsTheDesignedState()
     {
         shell::FormMain frame(platform::ComponentRegistry::standard(), &samples::DesignLibrary::embedded());
@@ -660,10 +682,24 @@ private Q_SLOTS:
         frame.formsCommand(kFormsEntry);
         samples::SampleWindow *window = frame.sampleWindow(kScreen.toStdString());
         QWidget *form = window->form();
-        qobject_cast<QCheckBox *>(controlOf(*form, u"CheckParams(342)"_qs))->setChecked(true);
-        qobject_cast<QLineEdit *>(controlOf(*form, u"TextParams(7)"_qs))->setText(u"12"_qs);
-        tabControlOf(*form, u"SsTab1"_qs)->setCurrentTab(2);
-        tabControlOf(*form, u"SsTab4"_qs)->setCurrentTab(0);
+        int changed = 0;
+        int changeable = 0;
+        forEachRecord(screen().controls, [&](const ControlRecord &record) {
+            changeable += record.kind == "CheckBox" || (record.kind == "TextBox" && !record.multiLine) ||
+                          record.kind == "TabDlg.SSTab";
+            QWidget *control = ownControl(*form, recordLabel(record));
+            if (auto *check = qobject_cast<QCheckBox *>(control)) {
+                check->setChecked(record.value == 0);
+                ++changed;
+            } else if (auto *field = qobject_cast<QLineEdit *>(control)) {
+                field->setText(u"pakeista"_qs);
+                ++changed;
+            } else if (auto *tabs = qobject_cast<TabControl *>(control)) {
+                tabs->setCurrentTab(tabs->tabCount() - 1 == record.currentTab ? 0 : tabs->tabCount() - 1);
+                ++changed;
+            }
+        });
+        QCOMPARE(changed, changeable);
         QPointer<QMdiSubWindow> first = window->subWindow();
         first->close();
         QTRY_VERIFY(!first);
@@ -671,10 +707,16 @@ private Q_SLOTS:
         frame.formsCommand(kFormsEntry);
         form = window->form();
         QVERIFY(form);
-        QVERIFY(!qobject_cast<QCheckBox *>(controlOf(*form, u"CheckParams(342)"_qs))->isChecked());
-        QVERIFY(qobject_cast<QLineEdit *>(controlOf(*form, u"TextParams(7)"_qs))->text().isEmpty());
-        QCOMPARE(tabControlOf(*form, u"SsTab1"_qs)->currentTab(), 0);
-        QCOMPARE(tabControlOf(*form, u"SsTab4"_qs)->currentTab(), 2);
+        forEachRecord(screen().controls, [&](const ControlRecord &record) {
+            QWidget *control = ownControl(*form, recordLabel(record));
+            const QString label = recordLabel(record);
+            if (auto *check = qobject_cast<QCheckBox *>(control))
+                QVERIFY2(check->isChecked() == (record.value == 1), qPrintable(label));
+            else if (auto *field = qobject_cast<QLineEdit *>(control))
+                QVERIFY2(field->text() == QString::fromStdString(record.text), qPrintable(label));
+            else if (auto *tabs = qobject_cast<TabControl *>(control))
+                QVERIFY2(tabs->currentTab() == record.currentTab, qPrintable(label));
+        });
     }
 };
 
