@@ -359,6 +359,21 @@ private Q_SLOTS:
         QCOMPARE(record->currentTab, current);
         QCOMPARE(record->tabsPerRow, int(record->tabs.size())); // all tabs in one row
         QCOMPARE(record->backColour, std::optional<samples::DesignColourValue>(0x8000000F)); // button face
+        // Every record right on it lies on one of its pages.
+        for (const ControlRecord &member : record->children)
+            QVERIFY2(member.tabPage && *member.tabPage >= 0 && *member.tabPage < int(record->tabs.size()),
+                     qPrintable(recordLabel(member)));
+    }
+
+    // The pages were written apart and put together: a name and index stand
+    // once in the whole window, so no control is a member of two pages.
+    void everyControlStandsOnce()
+    {
+        std::set<QString> labels;
+        forEachRecord(screen().controls, [&](const ControlRecord &record) {
+            QVERIFY2(labels.insert(recordLabel(record)).second, qPrintable(recordLabel(record)));
+        });
+        QCOMPARE(int(labels.size()), countRecords(screen().controls));
     }
 
     // The screen's names with their kinds and indices. Arrays spread over
