@@ -14,6 +14,9 @@
 // sample windows' font. The browser samples are left out: what they show
 // is a page from the internet.
 //
+// A window with pages behind tabs is pictured once more for each of its
+// views below, with those tabs chosen as a user clicks them.
+//
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
 // Exits with 1 when a window fails to open or a picture cannot be written.
 
@@ -21,6 +24,8 @@
 #include "samples/DesignLibrary.h"
 #include "samples/FormBuilder.h"
 #include "samples/FormWidget.h"
+#include "samples/SampleWindow.h"
+#include "platform/components/TabControl.h"
 #include "shell/Application.h"
 #include "shell/FormMain.h"
 #include "shell/MenuArrays.h"
@@ -37,6 +42,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -44,6 +50,26 @@ namespace {
 constexpr QSize kFrameSize{1280, 1024};
 // The product screens' entries of the Forms menu; the browser samples follow.
 constexpr int kProductScreenEntries = 6;
+
+// A tab to choose: the tab control's name and index, and the tab.
+struct TabChoice {
+    const char *tabControl;
+    std::optional<int> index;
+    int tab;
+};
+
+// Further pictures of a window, each named by its suffix, with the tabs
+// chosen in order.
+struct TabView {
+    const char *window;
+    const char *suffix;
+    std::initializer_list<TabChoice> tabs;
+};
+
+const TabView kTabViews[] = {
+    {"frmParametrai", "-globalus", {{"SsTab1", std::nullopt, 1}}},
+    {"frmParametrai", "-bendri-8", {{"SsTab1", std::nullopt, 0}, {"SsTab3", 4, 7}}},
+};
 
 // Lets the event loop lay out and paint what was just shown.
 void settle()
@@ -122,6 +148,17 @@ bool renderWindow(int index, const samples::DesignLibrary &library, const QDir &
     const auto design = library.find(name.toStdString());
     if (saved && design && !design.value()->menus.empty())
         saved = renderDroppedMenu(*frame, name, directory);
+    for (const TabView &view : kTabViews) {
+        if (!saved || name != QLatin1String(view.window))
+            continue;
+        const samples::FormWidget *form = frame->sampleWindow(view.window)->form();
+        for (const TabChoice &choice : view.tabs) {
+            if (auto *tabs = samples::findControl<platform::TabControl>(form, choice.tabControl, choice.index))
+                tabs->setCurrentTab(choice.tab);
+        }
+        settle();
+        saved = save(frame->grab(), directory, name + QLatin1String(view.suffix));
+    }
     if (!failure.isEmpty())
         std::fprintf(stderr, "%s does not open: %s\n", qPrintable(name), qPrintable(failure));
     frame->close();

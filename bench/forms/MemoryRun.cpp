@@ -6,8 +6,12 @@
 #include "forms/FirstPaint.h"
 #include "forms/ProgramOpening.h"
 #include "forms/ResidentMemory.h"
+#include "forms/ShapeOfDesign.h"
+
+#include "samples/DesignLibrary.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -21,8 +25,25 @@ namespace {
 constexpr int kRunTimeoutMilliseconds = 120'000;
 constexpr char kDeltaKey[] = "resident-delta ";
 
-std::unique_ptr<FormOpening> makeSide(const QString &side, const DesignShape &shape)
+// The product screen's design text and its shape, as the benchmark's
+// comparison reads them; false if the program has no such design.
+bool readProductScreen(const QString &name, std::string &text, DesignShape &shape)
 {
+    const samples::DesignLibrary &designs = samples::DesignLibrary::embedded();
+    const auto design = designs.find(name.toStdString());
+    QFile file(QStringLiteral(":/designs/screens/%1.design").arg(name));
+    if (!design || !file.open(QIODevice::ReadOnly))
+        return false;
+    text = file.readAll().toStdString();
+    shape = shapeOfDesign(*design.value(), designs);
+    return true;
+}
+
+std::unique_ptr<FormOpening> makeSide(const QString &side, const DesignShape &shape, const std::string &screenText,
+                                      const std::string &screenName, int formsEntry)
+{
+    if (side == QLatin1StringView("program") && !screenName.empty())
+        return std::make_unique<ProgramOpening>(screenText, screenName.c_str(), formsEntry);
     if (side == QLatin1StringView("program"))
         return std::make_unique<ProgramOpening>(descriptionText(shape));
     if (side == QLatin1StringView("bare"))
@@ -32,12 +53,20 @@ std::unique_ptr<FormOpening> makeSide(const QString &side, const DesignShape &sh
 
 } // namespace
 
-int printOpeningMemory(const QString &side)
+int printOpeningMemory(const QString &side, const QString &productScreen, int formsEntry)
 {
     // Both sides hold the shape; the program also holds its text, as it
     // holds its designs as resources.
-    const DesignShape shape = generateDesignShape(kFormsEntryDesign, kScreenRecords);
-    const std::unique_ptr<FormOpening> opening = makeSide(side, shape);
+    DesignShape shape;
+    std::string screenText;
+    const std::string screenName = productScreen.toStdString();
+    if (productScreen.isEmpty()) {
+        shape = generateDesignShape(kFormsEntryDesign, kScreenRecords);
+    } else if (!readProductScreen(productScreen, screenText, shape)) {
+        std::fprintf(stderr, "bench_forms: the program has no design %s\n", qPrintable(productScreen));
+        return 1;
+    }
+    const std::unique_ptr<FormOpening> opening = makeSide(side, shape, screenText, screenName, formsEntry);
     if (!opening) {
         std::fprintf(stderr, "bench_forms: no side named %s\n", qPrintable(side));
         return 1;
@@ -63,12 +92,13 @@ int printOpeningMemory(const QString &side)
     return 0;
 }
 
-std::optional<double> runOpeningMemory(const QString &side)
+std::optional<double> runOpeningMemory(const QStringList &sideAndScreen)
 {
+    const QString side = sideAndScreen.value(0);
     QProcess process;
     process.setProcessEnvironment(bench::offscreenEnvironment());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), side});
+    process.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--memory")} + sideAndScreen);
     if (!process.waitForFinished(kRunTimeoutMilliseconds)) {
         process.kill();
         process.waitForFinished();

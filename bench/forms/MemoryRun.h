@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -8,11 +9,14 @@ namespace bench {
 
 // Child mode: in a fresh process, shows the side's frame ("program" or
 // "bare"), then opens the screen once and prints "resident-delta <KiB>",
-// the growth of the resident set over the opening. Gives the exit code.
-int printOpeningMemory(const QString &side);
+// the growth of the resident set over the opening. The screen is the
+// generated one, or the product screen named, which the program opens from
+// its Forms entry. Gives the exit code.
+int printOpeningMemory(const QString &side, const QString &productScreen = {}, int formsEntry = 0);
 
-// Parent side: runs this program in child mode for the side; the KiB it
-// printed, or nothing (the reason is printed on standard error).
-std::optional<double> runOpeningMemory(const QString &side);
+// Parent side: runs this program in child mode with the arguments (the side,
+// then the product screen and its Forms entry, if any); the KiB it printed,
+// or nothing (the reason is printed on standard error).
+std::optional<double> runOpeningMemory(const QStringList &sideAndScreen);
 
 } // namespace bench

@@ -10,10 +10,13 @@
 // with its six user controls (frmPvmf, entry 4), whose bare twins are made
 // from their designs read once beforehand. Then each side of the generated screen is run a few
 // times as a fresh process that measures the growth of its resident set over
-// one opening.
+// one opening. Last, the parameters screen (frmParametrai, Forms entry 1),
+// the real one, against its bare twin, with goals of its own, its memory
+// measured the same way.
 //
 // Usage: bench_forms [rounds]   (15 by default, after 2 warm-up rounds)
-//        bench_forms --memory program|bare   (one memory run, used by the above)
+//        bench_forms --memory program|bare [SCREEN ENTRY]   (one memory run, used by the above;
+//                                                         with a product screen and its Forms entry)
 
 #include "common/Console.h"
 #include "common/Samples.h"
@@ -58,6 +61,12 @@ constexpr ProductScreen kProductScreens[] = {
     {"frmPvmf", 4, 1.2},
     {"frmEditKainininkas", 0, 1.2}, // with its menu tree, made in code on the bare side
 };
+
+// The parameters screen, the largest product screen, has goals of its own.
+constexpr ProductScreen kParameterScreen{"frmParametrai", 1};
+constexpr double kParameterFirstGoalRatio = 1.2;
+constexpr double kParameterLaterGoalRatio = 1.1;
+constexpr double kParameterMemoryGoalRatio = 1.1;
 
 struct Timings {
     bench::Samples firstOpening; // the program, reading the design
@@ -106,13 +115,20 @@ QString mebibytes(double kibibytes)
     return QString::number(kibibytes / 1024.0, 'f', 1) + QStringLiteral(" MiB");
 }
 
-int measureMemory()
+// The memory runs of the generated screen, or of a product screen when one
+// is given.
+int measureMemory(const ProductScreen *screen = nullptr, double goal = kMemoryGoalRatio)
 {
+    const QStringList screenArguments =
+        screen ? QStringList{QString::fromLatin1(screen->name), QString::number(screen->formsEntry)} : QStringList();
+    const QString label = screen ? QString::fromLatin1(screen->name) : QStringLiteral("forms");
     bench::Samples program;
     bench::Samples bare;
     for (int run = 0; run < kMemoryRuns; ++run) {
-        const std::optional<double> programGrowth = bench::runOpeningMemory(QStringLiteral("program"));
-        const std::optional<double> bareGrowth = bench::runOpeningMemory(QStringLiteral("bare"));
+        const std::optional<double> programGrowth =
+            bench::runOpeningMemory(QStringList{QStringLiteral("program")} + screenArguments);
+        const std::optional<double> bareGrowth =
+            bench::runOpeningMemory(QStringList{QStringLiteral("bare")} + screenArguments);
         if (!programGrowth || !bareGrowth)
             return bench::reportBrokenRun("bench_forms", QStringLiteral("a memory run failed"));
         program.add(*programGrowth);
@@ -120,10 +136,11 @@ int measureMemory()
     }
     bench::printLine(QStringLiteral("  resident set growth, minimum: program %1, bare %2")
                          .arg(mebibytes(program.minimum()), mebibytes(bare.minimum())));
-    bench::printLine(QStringLiteral("forms memory of one opening (%1 runs each, median): program %2, bare %3, %4")
+    bench::printLine(QStringLiteral("%1 memory of one opening (%2 runs each, median): program %3, bare %4, %5")
+                         .arg(label)
                          .arg(kMemoryRuns)
                          .arg(mebibytes(program.median()), mebibytes(bare.median()),
-                              bench::formatRatio(program.median(), bare.median(), kMemoryGoalRatio)));
+                              bench::formatRatio(program.median(), bare.median(), goal)));
     return 0;
 }
 
@@ -131,7 +148,7 @@ int measureMemory()
 // the warm-up and the measured rounds, and prints the medians and ratios
 // under the label; false if a window did not open and paint.
 bool compareOpenings(const QString &label, bench::ProgramOpening &program, bench::BareOpening &bare, int rounds,
-                     double timeGoalRatio = kTimeGoalRatio)
+                     double firstGoal = kTimeGoalRatio, double laterGoal = kTimeGoalRatio)
 {
     Timings timings;
     for (int round = 0; round < kWarmUpRounds + rounds; ++round) {
@@ -152,11 +169,11 @@ bool compareOpenings(const QString &label, bench::ProgramOpening &program, bench
     bench::printLine(QStringLiteral("%1 first opening (reading included): program %2, bare %3, %4")
                          .arg(label, bench::formatMilliseconds(timings.firstOpening.median()),
                               bench::formatMilliseconds(bareMedian),
-                              bench::formatRatio(timings.firstOpening.median(), bareMedian, timeGoalRatio)));
+                              bench::formatRatio(timings.firstOpening.median(), bareMedian, firstGoal)));
     bench::printLine(QStringLiteral("%1 later openings: program %2, bare %3, %4")
                          .arg(label, bench::formatMilliseconds(timings.laterOpening.median()),
                               bench::formatMilliseconds(bareMedian),
-                              bench::formatRatio(timings.laterOpening.median(), bareMedian, timeGoalRatio)));
+                              bench::formatRatio(timings.laterOpening.median(), bareMedian, laterGoal)));
     return true;
 }
 
@@ -193,7 +210,8 @@ int compareGeneratedScreen(int rounds)
 
 // A product screen as the program carries it, against the same widgets in
 // code.
-int compareProductScreen(int rounds, const ProductScreen &screen)
+int compareProductScreen(int rounds, const ProductScreen &screen, double firstGoal = kTimeGoalRatio,
+                         double laterGoal = kTimeGoalRatio)
 {
     const samples::DesignLibrary &designs = samples::DesignLibrary::embedded();
     const platform::Result<const samples::FormDescription *> design = designs.find(screen.name);
@@ -211,7 +229,7 @@ int compareProductScreen(int rounds, const ProductScreen &screen)
                          .arg(bench::countRecords(shape.records))
                          .arg(rounds)
                          .arg(kWarmUpRounds));
-    if (!compareOpenings(QLatin1StringView(screen.name), program, bare, rounds, screen.timeGoalRatio))
+    if (!compareOpenings(QLatin1StringView(screen.name), program, bare, rounds, firstGoal, laterGoal))
         return bench::reportBrokenRun("bench_forms", QStringLiteral("a window did not open and paint"));
     return 0;
 }
@@ -226,14 +244,21 @@ int main(int argc, char *argv[])
     shell::configureApplication(application);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.value(1) == QLatin1StringView("--memory"))
-        return bench::printOpeningMemory(arguments.value(2));
+        return bench::printOpeningMemory(arguments.value(2), arguments.value(3), arguments.value(4).toInt());
     const int rounds = bench::countArgument(arguments, 1, kDefaultRounds);
 
     if (const int status = compareGeneratedScreen(rounds); status != 0)
         return status;
     for (const ProductScreen &screen : kProductScreens) {
-        if (const int status = compareProductScreen(rounds, screen); status != 0)
+        if (const int status = compareProductScreen(rounds, screen, screen.timeGoalRatio, screen.timeGoalRatio); status != 0)
             return status;
     }
-    return measureMemory();
+    if (const int status = measureMemory(); status != 0)
+        return status;
+
+    if (const int status =
+            compareProductScreen(rounds, kParameterScreen, kParameterFirstGoalRatio, kParameterLaterGoalRatio);
+        status != 0)
+        return status;
+    return measureMemory(&kParameterScreen, kParameterMemoryGoalRatio);
 }

@@ -30,7 +30,9 @@ const QStringList kProductDesigns{
     // The VAT invoice and its VAT control
     u"frmPvmf"_qs,          u"ctrPvm"_qs,
     // The catalogue editor
-    u"frmEditKainininkas"_qs};
+    u"frmEditKainininkas"_qs,
+    // The parameters screen
+    u"frmParametrai"_qs};
 
 } // namespace
 
@@ -174,6 +176,7 @@ private Q_SLOTS:
         QTest::newRow("frmPvmf") << u"frmPvmf"_qs << u"Sąskaita faktūra"_qs << true << true << qint64(-1);
         QTest::newRow("frmEditKainininkas") << u"frmEditKainininkas"_qs << u"Katalogo redagavimas"_qs << true << true
                                             << qint64(-1);
+        QTest::newRow("frmParametrai") << u"frmParametrai"_qs << u"Parametrai"_qs << false << true << qint64(-1);
     }
 
     void theWindowsHeadingsAreTheProductsOwn()
@@ -266,6 +269,11 @@ private Q_SLOTS:
         row("frmEditKainininkas", "MnuNustSubDk", "0..4, 11..14");
         row("frmEditKainininkas", "MnuGrKur", "0..2");
         row("frmEditKainininkas", "MnuKatSinchros", "0");
+        row("frmParametrai", "FrameGlobalc", "0..29");
+        row("frmParametrai", "CheckGlobParams", "1..54");
+        row("frmParametrai", "Command1", "0..32");
+        row("frmParametrai", "ComboGlobPn", "1..10");
+        row("frmParametrai", "LblImport", "0..2");
     }
 
     void controlArraysKeepTheirIndices()
@@ -328,6 +336,10 @@ private Q_SLOTS:
         row("frmPvmf", "MSHierarchicalFlexGridLib.MSHFlexGrid", "fixedcols=0", 2);
         row("frmPvmf", "Label", "fore=0x00000080", 5);
         row("ctrPvm", "*", "hidden", 50);
+        row("frmParametrai", "CheckBox", "face=MS Sans Serif", 3); // CheckGlob2, 9.75 pt
+        row("frmParametrai", "Label", "face=Calibri", 1);
+        row("frmParametrai", "Label", "tip", 3);
+        row("frmParametrai", "*", "hidden at the top", 1);
     }
 
     void settingsHoldOnTheRecordsTheyName()
@@ -421,6 +433,11 @@ private Q_SLOTS:
         row("ctrCharakIsZod", "Check1(6)", "FrameMain/SsTab1");
         row("ctrCharakIsZod", "Check1(100)", "FrameMain/SsTab1/FrameBen(2)");
         row("ctrCharakIsZod", "Check1(144)", "FrameMain/SsTab1/FrameBen(9)");
+        row("frmParametrai", "CheckRodIntKt(0)", "SsTab1/SsTab4/FrameGlobalc(5)/FrameGlobalc(18)");
+        row("frmParametrai", "ListViewScnnum", "SsTab1/SsTab4/FrameScnnum");
+        row("frmParametrai", "Line1(13)", "SsTab1/FrameParams(25)");
+        row("frmParametrai", "LblImport(0)", "");
+        row("frmParametrai", "CtrSelectr1", "SsTab1/SsTab2/SsTab3(4)/FrameParams(28)");
         row("ctrCharakIsZod", "CmdAct(1)", "FrameMain");
         row("frmPvmf", "PicBarkodast(0)", "");
         row("frmPvmf", "TabStrip1", "FrameMain");
@@ -655,7 +672,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failing");
         std::map<QString, QString> failing{
             {u"MSComctlLib.ListView"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrUzsakBusena ctrGamybaBusena "
-                                         "ctrPrekTiek ctrGamybaPerdav"_qs},
+                                         "ctrPrekTiek ctrGamybaPerdav frmParametrai"_qs},
             {u"MSComctlLib.ImageList"_qs, u"frmTiekUzsList"_qs},
             {u"MSComctlLib.TabStrip"_qs, u"frmPrekDesc"_qs},
             {u"MSComctlLib.ProgressBar"_qs, u"frm_ProjDarbGraf1"_qs},
@@ -666,10 +683,13 @@ private Q_SLOTS:
             {u"MSComCtl2.DTPicker"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrInterval ctrTransp"_qs},
             {u"MSComCtl2.UpDown"_qs, u"frmTiekUzsList frm_ProjDarbGraf1 ctrInterval"_qs},
             {u"MSComCtl2.MonthView"_qs, u"frm_ProjDarbGraf1"_qs},
-            {u"MSComDlg.CommonDialog"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrTransp ctrCharakIvairus"_qs},
+            {u"MSComDlg.CommonDialog"_qs,
+             u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrTransp ctrCharakIvairus frmParametrai"_qs},
             {u"RichTextLib.RichTextBox"_qs, u"frmPrekDesc"_qs},
             {u"InetCtlsObjects.Inet"_qs, u"frmPrekDesc"_qs},
-            {u"TabDlg.SSTab"_qs, u"ctrCharak ctrCharakIsZod"_qs},
+            {u"TabDlg.SSTab"_qs, u"ctrCharak ctrCharakIsZod frmParametrai"_qs},
+            {u"MSCommLib.MSComm"_qs, u"frmParametrai"_qs},
+            {u"MSWinsockLib.Winsock"_qs, u"frmParametrai"_qs},
         };
         // The VAT invoice, which holds these itself or in its user controls,
         // and its VAT control.

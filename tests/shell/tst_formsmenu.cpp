@@ -149,6 +149,7 @@ private Q_SLOTS:
         QTest::newRow("3") << 3 << u"frmPrekDesc"_qs << u"Charakteristikos kataloge"_qs << true;
         QTest::newRow("5") << 5 << u"frm_ProjDarbGraf1"_qs << u"Projekto darbų grafikas"_qs << false;
         QTest::newRow("4") << 4 << u"frmPvmf"_qs << u"Sąskaita faktūra"_qs << true;
+        QTest::newRow("1") << 1 << u"frmParametrai"_qs << u"Parametrai"_qs << false;
     }
 
     void theProductScreensOpenFromTheirEntries()
@@ -197,6 +198,12 @@ private Q_SLOTS:
         QTest::newRow("0 without the image list") << 0 << u"MSComctlLib.ImageList"_qs << -1;
         QTest::newRow("0 without the tab control") << 0 << u"TabDlg.SSTab"_qs << 5;
         QTest::newRow("0 without the data grid") << 0 << u"MSDataGridLib.DataGrid"_qs << 5;
+        // The parameters screen: its serial port and socket lie on a page of a
+        // page; the list view and the tab control are held by other screens too.
+        QTest::newRow("1 without the serial port") << 1 << u"MSCommLib.MSComm"_qs << 3;
+        QTest::newRow("1 without the socket") << 1 << u"MSWinsockLib.Winsock"_qs << 5;
+        QTest::newRow("1 without the list view") << 1 << u"MSComctlLib.ListView"_qs << -1;
+        QTest::newRow("1 without the tab control") << 1 << u"TabDlg.SSTab"_qs << 3;
     }
 
     void aProductScreenWithoutOneOfItsClassesDoesNotOpen()
