@@ -49,6 +49,16 @@ QString diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
     return messages.join(QLatin1Char('\n'));
 }
 
+// A text that the driver manager or the driver gives about a connection handle.
+QString information(SQLHDBC connection, SQLUSMALLINT item)
+{
+    SQLWCHAR text[256] = {};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfoW(connection, item, text, SQLSMALLINT(sizeof text), &length)))
+        return {};
+    return fromSqlText(text, qMin<qsizetype>(length / qsizetype(sizeof(SQLWCHAR)), 255));
+}
+
 class UnixOdbcLink : public OdbcLink {
 public:
     explicit UnixOdbcLink(SQLHDBC connection) : m_connection(connection) {}
@@ -59,6 +69,13 @@ public:
     }
     UnixOdbcLink(const UnixOdbcLink &) = delete;
     UnixOdbcLink &operator=(const UnixOdbcLink &) = delete;
+
+    QString driverVersion() const override
+    {
+        const QString name = information(m_connection, SQL_DRIVER_NAME);
+        const QString version = information(m_connection, SQL_DRIVER_VER);
+        return QString(name + QLatin1Char(' ') + version).trimmed();
+    }
 
 private:
     SQLHDBC m_connection;
@@ -142,6 +159,18 @@ QString UnixOdbcDriverManager::driverLibrary(const QString &driverName) const
         }
         return {};
     }
+}
+
+QList<LibraryVersion> UnixOdbcDriverManager::libraryVersions() const
+{
+    QString version;
+    SQLHDBC connection = SQL_NULL_HDBC;
+    // The driver manager answers this one before any connection is made.
+    if (m_environment && SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &connection))) {
+        version = information(connection, SQL_DM_VER);
+        SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    }
+    return {{QStringLiteral("ODBC driver manager"), version.isEmpty() ? QStringLiteral("unknown") : version}};
 }
 
 } // namespace platform
