@@ -1,6 +1,8 @@
 #include "ReportProcess.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -20,9 +22,15 @@ ReportRun runProgram(const QString &program, const QStringList &arguments, const
         run.error = process.errorString();
         return run;
     }
-    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(process.processId()));
-    if (commandLine.open(QIODevice::ReadOnly))
-        run.commandLine = commandLine.readAll();
+    // The process list shows the program's own command line once it runs.
+    const QByteArray programName = QFileInfo(program).fileName().toLocal8Bit();
+    for (int attempt = 0; attempt < 200 && !run.commandLine.contains(programName); ++attempt) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(process.processId()));
+        if (commandLine.open(QIODevice::ReadOnly))
+            run.commandLine = commandLine.readAll();
+        if (!run.commandLine.contains(programName))
+            QThread::msleep(10);
+    }
     if (!input.isNull())
         process.write(input);
     process.closeWriteChannel();

@@ -152,27 +152,40 @@ void TestReportCommand::allChecksPass_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("passwordOnStdin");
-    QTest::newRow("json, password in a file") << QStringLiteral("json") << false;
-    QTest::newRow("junit, password on standard input") << QStringLiteral("junit") << true;
-    QTest::newRow("table, password in a file") << QStringLiteral("table") << false;
-    QTest::newRow("table, password on standard input") << QStringLiteral("table") << true;
+    QTest::addColumn<bool>("toFile");
+    QTest::newRow("json, password in a file") << QStringLiteral("json") << false << false;
+    QTest::newRow("junit, password on standard input") << QStringLiteral("junit") << true << false;
+    QTest::newRow("table, password in a file") << QStringLiteral("table") << false << false;
+    QTest::newRow("table, password on standard input") << QStringLiteral("table") << true << false;
+    QTest::newRow("json into a file") << QStringLiteral("json") << false << true;
 }
 
 void TestReportCommand::allChecksPass()
 {
     QFETCH(QString, format);
     QFETCH(bool, passwordOnStdin);
+    QFETCH(bool, toFile);
     const QString password = QString::fromUtf8(TestDatabase::kPassword);
     QStringList arguments = reportArguments(format);
+    QTemporaryDir outputDirectory;
+    const QString outputFile = outputDirectory.filePath(QStringLiteral("report.out"));
+    if (toFile)
+        arguments << QStringLiteral("--output") << outputFile;
     if (passwordOnStdin)
         arguments << QStringLiteral("--odbc-password-stdin");
     else
         arguments << QStringLiteral("--odbc-password-file") << writePasswordFile(password);
 
-    const ReportRun run = reporttesting::runProgram(kProgram, arguments,
-                                                    passwordOnStdin ? passwordFileText(password) : QByteArray());
+    ReportRun run = reporttesting::runProgram(kProgram, arguments,
+                                              passwordOnStdin ? passwordFileText(password) : QByteArray());
     QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
     QVERIFY2(run.exitStatus == 0, run.standardOutput.constData());
+    if (toFile) {
+        QVERIFY(run.standardOutput.isEmpty());
+        QFile written(outputFile);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        run.standardOutput = written.readAll();
+    }
 
     // The password is nowhere a person or another user could read it.
     const QByteArray secret = password.toUtf8();
@@ -217,15 +230,15 @@ void TestReportCommand::allChecksPass()
                 continue;
             if (xml.name() == u"testsuites") {
                 rootSeen = true;
-                QCOMPARE(xml.attributes().value(u"failures").toString(), QStringLiteral("0"));
+                QCOMPARE(xml.attributes().value(QLatin1String("failures")).toString(), QStringLiteral("0"));
             } else if (xml.name() == u"testsuite") {
                 ++suites;
-                QVERIFY(xml.attributes().hasAttribute(u"name"));
-                QVERIFY(xml.attributes().hasAttribute(u"tests"));
+                QVERIFY(xml.attributes().hasAttribute(QLatin1String("name")));
+                QVERIFY(xml.attributes().hasAttribute(QLatin1String("tests")));
             } else if (xml.name() == u"testcase") {
                 ++cases;
-                QVERIFY(!xml.attributes().value(u"name").isEmpty());
-                QVERIFY(!xml.attributes().value(u"classname").isEmpty());
+                QVERIFY(!xml.attributes().value(QLatin1String("name")).isEmpty());
+                QVERIFY(!xml.attributes().value(QLatin1String("classname")).isEmpty());
             } else if (xml.name() == u"failure") {
                 ++failures;
             }

@@ -170,7 +170,16 @@ QList<LibraryVersion> UnixOdbcDriverManager::libraryVersions() const
         version = information(connection, SQL_DM_VER);
         SQLFreeHandle(SQL_HANDLE_DBC, connection);
     }
-    return {{QStringLiteral("ODBC driver manager"), version.isEmpty() ? QStringLiteral("unknown") : version}};
+    if (version.isEmpty())
+        return {{QStringLiteral("ODBC driver manager"), QStringLiteral("unknown")}};
+    // "03.52.0002.0003": the ODBC version it offers, then its own release.
+    const QStringList parts = version.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return {{QStringLiteral("ODBC driver manager"), version}};
+    const auto number = [](const QString &part) { return QString::number(part.toInt()); };
+    return {{QStringLiteral("ODBC driver manager"),
+             QStringLiteral("%1.%2 (ODBC %3.%4; %5)")
+                 .arg(number(parts.at(2)), number(parts.at(3)), number(parts.at(0)), parts.at(1), version)}};
 }
 
 } // namespace platform
