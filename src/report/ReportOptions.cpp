@@ -77,7 +77,7 @@ std::variant<ReportOptions, EarlyExit> parseReportOptions(const QStringList &arg
     QCommandLineParser &parser = p.parser;
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(p.help))
+    if (parser.isSet(p.help) || parser.isSet(QStringLiteral("help-all")))
         // Without an application the parser cannot know the program's name.
         return EarlyExit{parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("verify")), 0};
     if (parser.isSet(p.version))
