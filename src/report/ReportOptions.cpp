@@ -6,6 +6,7 @@
 #include "shell/Application.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -77,9 +78,12 @@ std::variant<ReportOptions, EarlyExit> parseReportOptions(const QStringList &arg
     QCommandLineParser &parser = p.parser;
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(p.help) || parser.isSet(QStringLiteral("help-all")))
-        // Without an application the parser cannot know the program's name.
-        return EarlyExit{parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("verify")), 0};
+    if (parser.isSet(p.help) || parser.isSet(QStringLiteral("help-all"))) {
+        // The parser names the program by its file, or not at all before an application exists.
+        QString help = parser.helpText();
+        help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: verify"));
+        return EarlyExit{help, 0};
+    }
     if (parser.isSet(p.version))
         return EarlyExit{QStringLiteral("verify %1\n").arg(shell::programVersion()), 0};
     if (!parser.positionalArguments().isEmpty())
