@@ -1,5 +1,7 @@
 #include "DatabasePassword.h"
 
+#include "platform/TerminalInput.h"
+
 #include <QFile>
 
 #include <cstdio>
@@ -29,6 +31,9 @@ platform::Result<QString> readPasswordFile(const QString &path)
 
 platform::Result<QString> readPasswordFromStdin()
 {
+    // Typed at a terminal, the password is not shown.
+    if (std::optional<QByteArray> typed = platform::readHiddenLineFromTerminal("Database password: "))
+        return firstLine(*typed);
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return platform::Failure{QStringLiteral("cannot read the password from standard input")};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace platform {
+
+// A line typed at the terminal on standard input without showing it, after
+// a prompt on standard error; nothing when standard input is not a terminal
+// (a pipe or a file), which the caller then reads as it is.
+std::optional<QByteArray> readHiddenLineFromTerminal(const char *prompt);
+
+} // namespace platform
