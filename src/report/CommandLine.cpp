@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -78,6 +79,8 @@ int runCommandLine(int argc, char *argv[])
         return usageError(QStringLiteral("cannot write %1: %2").arg(options.outputFile, output.errorString()));
 
     chooseOffscreenPlatformWithoutDisplay();
+    // The engine's account of its graphics set-up is noise in a report (QT_LOGGING_RULES still wins).
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     shell::prepareApplication();
     QApplication application(argc, argv);
     shell::configureApplication(application);
