@@ -9,13 +9,16 @@
 
 namespace reporttesting {
 
-ReportRun runProgram(const QString &program, const QStringList &arguments, const QByteArray &input)
+ReportRun runProgram(const QString &program, const QStringList &arguments, const QByteArray &input,
+                     const QStringList &unset)
 {
     ReportRun run;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
+    for (const QString &name : unset)
+        environment.remove(name);
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForStarted()) {

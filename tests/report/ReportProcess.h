@@ -19,7 +19,9 @@ struct ReportRun {
 
 // Runs the program with the arguments; the input, when given, is written to
 // its standard input after the command line was read from the process list.
-ReportRun runProgram(const QString &program, const QStringList &arguments, const QByteArray &input = {});
+// The variables named are left out of the program's environment.
+ReportRun runProgram(const QString &program, const QStringList &arguments, const QByteArray &input = {},
+                     const QStringList &unset = {});
 
 // The checks of a JSON report by id; empty when the text is not the report's JSON.
 QHash<QString, QJsonObject> checksById(const QByteArray &json, QString *error);

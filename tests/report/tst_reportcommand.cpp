@@ -26,6 +26,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 using reporttesting::ProgramCopy;
 using reporttesting::ReportRun;
 using testsupport::LoopbackHttpServer;
@@ -261,6 +263,7 @@ void TestReportCommand::allChecksPass()
 void TestReportCommand::oneCheckFails_data()
 {
     QTest::addColumn<QStringList>("leftOutPlugins");
+    QTest::addColumn<QStringList>("unsetVariables");
     QTest::addColumn<ArgumentsOf>("arguments");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QStringList>("failingChecks");
@@ -289,20 +292,20 @@ void TestReportCommand::oneCheckFails_data()
     const auto refusedUrl = [](TestReportCommand &test) {
         return QStringLiteral("http://127.0.0.1:%1/").arg(test.m_refusedPort);
     };
-    QTest::newRow("refused address") << QStringList() << withUrl(refusedUrl) << password
+    QTest::newRow("refused address") << QStringList() << QStringList() << withUrl(refusedUrl) << password
                                      << QStringList{QStringLiteral("url")}
                                      << WordsOf(
                                             [refusedUrl](TestReportCommand &test, const ProgramCopy &) {
                                                 return transferWords(refusedUrl(test));
                                             });
     const auto untrusted = [](TestReportCommand &test) { return test.m_https->url("/"); };
-    QTest::newRow("certificate not trusted") << QStringList() << withUrl(untrusted) << password
+    QTest::newRow("certificate not trusted") << QStringList() << QStringList() << withUrl(untrusted) << password
                                              << QStringList{QStringLiteral("url")}
                                              << WordsOf(
                                                     [untrusted](TestReportCommand &test, const ProgramCopy &) {
                                                         return transferWords(untrusted(test));
                                                     });
-    QTest::newRow("wrong password") << QStringList() << plain << QStringLiteral("not the password")
+    QTest::newRow("wrong password") << QStringList() << QStringList() << plain << QStringLiteral("not the password")
                                     << QStringList{QStringLiteral("odbc")}
                                     << WordsOf(
                                            [](TestReportCommand &, const ProgramCopy &) {
@@ -314,13 +317,13 @@ void TestReportCommand::oneCheckFails_data()
             .arg(test.m_muteDatabase.serverPort());
     };
     QTest::newRow("database server that never answers")
-        << QStringList() << withOdbc(muteLine) << password << QStringList{QStringLiteral("odbc")}
+        << QStringList() << QStringList() << withOdbc(muteLine) << password << QStringList{QStringLiteral("odbc")}
         << WordsOf(
                [muteLine, password](TestReportCommand &test, const ProgramCopy &) {
                    return odbcWindowWords(muteLine(test), password);
                });
     QTest::newRow("browser engine missing")
-        << QStringList{QStringLiteral("verify_webengine")} << plain << password
+        << QStringList{QStringLiteral("verify_webengine")} << QStringList() << plain << password
         << QStringList{QStringLiteral("page"), QStringLiteral("component/SHDocVwCtl.WebBrowser"),
                        QStringLiteral("forms/WebBrowser1"), QStringLiteral("forms/WebBrowser2")}
         << WordsOf(
@@ -328,17 +331,33 @@ void TestReportCommand::oneCheckFails_data()
                    return registryWords(QStringLiteral("SHDocVwCtl.WebBrowser"), copy.pluginDirectories());
                });
     QTest::newRow("component class missing")
-        << QStringList{QStringLiteral("verify_serialport")} << plain << password
+        << QStringList{QStringLiteral("verify_serialport")} << QStringList() << plain << password
         << QStringList{QStringLiteral("component/MSCommLib.MSComm")}
         << WordsOf(
                [](TestReportCommand &, const ProgramCopy &copy) {
                    return registryWords(QStringLiteral("MSCommLib.MSComm"), copy.pluginDirectories());
                });
+    // The engine's sandbox cannot run for root: without the setting that
+    // turns it off, root's browser is refused, as in the window program.
+    if (::geteuid() == 0) {
+        QTest::newRow("root without the sandbox setting")
+            << QStringList() << QStringList{QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")} << plain << password
+            << QStringList{QStringLiteral("page"), QStringLiteral("component/SHDocVwCtl.WebBrowser"),
+                           QStringLiteral("forms/WebBrowser1"), QStringLiteral("forms/WebBrowser2")}
+            << WordsOf([](TestReportCommand &, const ProgramCopy &copy) {
+                   const QByteArray setting = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+                   qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+                   const QString words = registryWords(QStringLiteral("SHDocVwCtl.WebBrowser"), copy.pluginDirectories());
+                   qputenv("QTWEBENGINE_DISABLE_SANDBOX", setting);
+                   return words;
+               });
+    }
 }
 
 void TestReportCommand::oneCheckFails()
 {
     QFETCH(QStringList, leftOutPlugins);
+    QFETCH(QStringList, unsetVariables);
     QFETCH(ArgumentsOf, arguments);
     QFETCH(QString, password);
     QFETCH(QStringList, failingChecks);
@@ -348,7 +367,7 @@ void TestReportCommand::oneCheckFails()
     QVERIFY2(copy.error().isEmpty(), qPrintable(copy.error()));
     const QStringList commandLine = arguments(*this)
         << QStringLiteral("--odbc-password-file") << writePasswordFile(password);
-    const ReportRun run = reporttesting::runProgram(copy.program(), commandLine);
+    const ReportRun run = reporttesting::runProgram(copy.program(), commandLine, {}, unsetVariables);
     QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
     QCOMPARE(run.exitStatus, 1);
     QVERIFY(!run.standardOutput.contains(password.toUtf8()));
