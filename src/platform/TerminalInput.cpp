@@ -8,9 +8,23 @@
 #if defined(Q_OS_UNIX)
 #include <termios.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <io.h>
 #endif
 
 namespace platform {
+
+bool isTerminal(std::FILE *stream)
+{
+#if defined(Q_OS_UNIX)
+    return ::isatty(::fileno(stream)) != 0;
+#elif defined(Q_OS_WIN)
+    return ::_isatty(::_fileno(stream)) != 0;
+#else
+    Q_UNUSED(stream);
+    return false;
+#endif
+}
 
 std::optional<QByteArray> readHiddenLineFromTerminal(const char *prompt)
 {

@@ -2,9 +2,13 @@
 
 #include <QByteArray>
 
+#include <cstdio>
 #include <optional>
 
 namespace platform {
+
+// Whether the stream goes to a terminal (someone watching), not a file or a pipe.
+bool isTerminal(std::FILE *stream);
 
 // A line typed at the terminal on standard input without showing it, after
 // a prompt on standard error; nothing when standard input is not a terminal

@@ -1,20 +1,13 @@
 #include "ProgressLines.h"
 
 #include "CheckResult.h"
-
-#if defined(Q_OS_WIN)
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
+#include "platform/TerminalInput.h"
 
 namespace report {
 
 ProgressLines::ProgressLines(std::FILE *stream)
     : m_stream(stream)
-    , m_enabled(isatty(fileno(stream)) != 0)
+    , m_enabled(platform::isTerminal(stream))
 {
 }
 
