@@ -1,3 +1,4 @@
+#include "report/CommandLine.h"
 #include "shell/Application.h"
 #include "shell/FormMain.h"
 
@@ -5,6 +6,10 @@
 
 int main(int argc, char *argv[])
 {
+    // With arguments the program reports from the command line; without, it is the window program.
+    if (argc > 1)
+        return report::runCommandLine(argc, argv);
+
     shell::prepareApplication();
     QApplication application(argc, argv);
     shell::configureApplication(application);

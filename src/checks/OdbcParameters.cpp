@@ -7,6 +7,11 @@
 
 namespace checks {
 
+bool passesSeparatorTest(const QString &line)
+{
+    return line.contains(QLatin1Char(';'));
+}
+
 OdbcParameters splitOdbcParameters(const QString &line)
 {
     const QString padded = line + QStringLiteral(";;;;");

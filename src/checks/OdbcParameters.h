@@ -16,6 +16,10 @@ struct OdbcParameters {
     bool operator==(const OdbcParameters &) const = default;
 };
 
+// The check goes on only with a line that holds a ";"; any other line it
+// passes over without a word.
+bool passesSeparatorTest(const QString &line);
+
 // Cuts the line at every ";" (four more appended, so that missing fields
 // come out empty), keeps the first five pieces and trims U+0020 around each.
 OdbcParameters splitOdbcParameters(const QString &line);

@@ -1,6 +1,7 @@
 #include "OdbcWindow.h"
 
 #include "BusyCursor.h"
+#include "OdbcOpening.h"
 #include "OdbcParameters.h"
 
 #include <QLineEdit>
@@ -32,7 +33,7 @@ void OdbcWindow::check()
 {
     QLineEdit *input = text1();
     const QString line = input->text();
-    if (!line.contains(QLatin1Char(';'))) {
+    if (!passesSeparatorTest(line)) {
         input->setFocus();
         return;
     }
@@ -42,28 +43,8 @@ void OdbcWindow::check()
 
 platform::Status OdbcWindow::openConnection(const OdbcParameters &parameters)
 {
-    if (!m_connection) {
-        auto created = platform::AdoConnection::create();
-        if (!created)
-            return platform::Failure{created.description()};
-        m_connection = created.takeValue();
-    }
-    platform::AdoConnection &connection = *m_connection;
-
-    if (auto set = connection.setProvider(QStringLiteral("MSDataShape")); !set)
-        return set;
-    if (auto set = connection.setConnectionString(odbcConnectionString(parameters)); !set)
-        return set;
-    if (!parameters.port.isEmpty()) {
-        const QString withPort = connection.connectionString() + odbcPortAttribute(parameters.port);
-        if (auto set = connection.setConnectionString(withPort); !set)
-            return set;
-    }
-    if (auto set = connection.setCursorLocation(platform::AdoConnection::kCursorsOnClient); !set)
-        return set;
-
     const BusyCursor busy;
-    return connection.open({}, {}, {}, platform::AdoConnection::kOptionUnspecified);
+    return openOdbcConnection(m_connection, parameters);
 }
 
 } // namespace checks

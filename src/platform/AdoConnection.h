@@ -54,6 +54,8 @@ public:
     // id or password is added to it. Only synchronous opening is offered.
     Status open(const QString &connectionString, const QString &userId, const QString &password, int options);
     bool isOpen() const { return m_link != nullptr; }
+    // The driver's name and version while the connection is open, as it reports them.
+    QString driverVersion() const { return m_link ? m_link->driverVersion() : QString(); }
 
 private:
     Status refuseWhenOpen() const;

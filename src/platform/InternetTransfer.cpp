@@ -28,6 +28,14 @@ InternetTransfer::InternetTransfer(const UrlFetcher &fetcher, QObject *parent)
 
 Result<QString> InternetTransfer::openUrl(const QString &address) const
 {
+    Result<FetchedDocument> fetched = fetch(address);
+    if (!fetched)
+        return Failure{fetched.description()};
+    return decodeDocument(fetched.value().body, charsetFromContentType(fetched.value().contentType));
+}
+
+Result<FetchedDocument> InternetTransfer::fetch(const QString &address) const
+{
     FetchRequest request;
     request.url = address.toUtf8();
     request.connectTimeoutMs = long(m_connectTimeout.count());
@@ -36,10 +44,7 @@ Result<QString> InternetTransfer::openUrl(const QString &address) const
     request.certificateAuthorityFile = m_certificateAuthorityFile.toLocal8Bit();
     request.userAgent = "Korvel Verify/" + QCoreApplication::applicationVersion().toUtf8();
 
-    Result<FetchedDocument> fetched = m_fetcher.fetch(request);
-    if (!fetched)
-        return Failure{fetched.description()};
-    return decodeDocument(fetched.value().body, charsetFromContentType(fetched.value().contentType));
+    return m_fetcher.fetch(request);
 }
 
 } // namespace platform

@@ -14,6 +14,10 @@ namespace platform {
 class OdbcLink {
 public:
     virtual ~OdbcLink() = default;
+
+    // The driver's name and version as it reports them once connected
+    // ("libmaodbc.so 03.01.0015"), or empty when it does not say.
+    virtual QString driverVersion() const { return {}; }
 };
 
 // The ODBC driver manager behind the data-access component's connection

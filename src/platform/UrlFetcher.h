@@ -22,6 +22,7 @@ struct FetchRequest {
 struct FetchedDocument {
     QByteArray body;
     QByteArray contentType;
+    long status = 0; // the last response's HTTP status
 };
 
 // The HTTP client behind the internet transfer component. It lives in a

@@ -8,6 +8,12 @@
 
 namespace shell {
 
+QString programVersion()
+{
+    // Version 1.3.0 shows as "1.03": the minor number takes two digits.
+    return QStringLiteral("%1.%2").arg(VERIFY_VERSION_MAJOR).arg(VERIFY_VERSION_MINOR, 2, 10, QLatin1Char('0'));
+}
+
 void prepareApplication()
 {
     platform::WebBrowser::prepareApplication();
@@ -16,9 +22,7 @@ void prepareApplication()
 void configureApplication(QApplication &application)
 {
     QApplication::setApplicationName(QStringLiteral("verify"));
-    // Version 1.3.0 shows as "1.03": the minor number takes two digits.
-    QApplication::setApplicationVersion(
-        QStringLiteral("%1.%2").arg(VERIFY_VERSION_MAJOR).arg(VERIFY_VERSION_MINOR, 2, 10, QLatin1Char('0')));
+    QApplication::setApplicationVersion(programVersion());
     QApplication::setOrganizationName(QStringLiteral("Korvel"));
     application.setWindowIcon(platform::programIcon());
 }

@@ -93,7 +93,25 @@ Result<FetchedDocument> CurlFetcher::fetch(const FetchRequest &request) const
 
     const char *contentType = nullptr;
     curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &contentType);
-    return FetchedDocument{std::move(sink.body), QByteArray(contentType ? contentType : "")};
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    return FetchedDocument{std::move(sink.body), QByteArray(contentType ? contentType : ""), status};
+}
+
+QList<LibraryVersion> CurlFetcher::libraryVersions() const
+{
+    const curl_version_info_data *info = curl_version_info(CURLVERSION_NOW);
+    QList<LibraryVersion> versions{{QStringLiteral("libcurl"), QString::fromLatin1(info->version)}};
+    // "OpenSSL/3.0.11": the library and its version in one text.
+    const QString tls = info->ssl_version ? QString::fromLatin1(info->ssl_version) : QString();
+    const qsizetype slash = tls.indexOf(QLatin1Char('/'));
+    if (tls.isEmpty())
+        versions.append({QStringLiteral("TLS"), QStringLiteral("none")});
+    else if (slash < 0)
+        versions.append({tls, QString()});
+    else
+        versions.append({tls.left(slash), tls.mid(slash + 1)});
+    return versions;
 }
 
 } // namespace platform

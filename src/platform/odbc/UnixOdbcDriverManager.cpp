@@ -49,6 +49,16 @@ QString diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
     return messages.join(QLatin1Char('\n'));
 }
 
+// A text that the driver manager or the driver gives about a connection handle.
+QString information(SQLHDBC connection, SQLUSMALLINT item)
+{
+    SQLWCHAR text[256] = {};
+    SQLSMALLINT length = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfoW(connection, item, text, SQLSMALLINT(sizeof text), &length)))
+        return {};
+    return fromSqlText(text, qMin<qsizetype>(length / qsizetype(sizeof(SQLWCHAR)), 255));
+}
+
 class UnixOdbcLink : public OdbcLink {
 public:
     explicit UnixOdbcLink(SQLHDBC connection) : m_connection(connection) {}
@@ -59,6 +69,13 @@ public:
     }
     UnixOdbcLink(const UnixOdbcLink &) = delete;
     UnixOdbcLink &operator=(const UnixOdbcLink &) = delete;
+
+    QString driverVersion() const override
+    {
+        const QString name = information(m_connection, SQL_DRIVER_NAME);
+        const QString version = information(m_connection, SQL_DRIVER_VER);
+        return QString(name + QLatin1Char(' ') + version).trimmed();
+    }
 
 private:
     SQLHDBC m_connection;
@@ -142,6 +159,27 @@ QString UnixOdbcDriverManager::driverLibrary(const QString &driverName) const
         }
         return {};
     }
+}
+
+QList<LibraryVersion> UnixOdbcDriverManager::libraryVersions() const
+{
+    QString version;
+    SQLHDBC connection = SQL_NULL_HDBC;
+    // The driver manager answers this one before any connection is made.
+    if (m_environment && SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &connection))) {
+        version = information(connection, SQL_DM_VER);
+        SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    }
+    if (version.isEmpty())
+        return {{QStringLiteral("ODBC driver manager"), QStringLiteral("unknown")}};
+    // "03.52.0002.0003": the ODBC version it offers, then its own release.
+    const QStringList parts = version.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return {{QStringLiteral("ODBC driver manager"), version}};
+    const auto number = [](const QString &part) { return QString::number(part.toInt()); };
+    return {{QStringLiteral("ODBC driver manager"),
+             QStringLiteral("%1.%2 (ODBC %3.%4; %5)")
+                 .arg(number(parts.at(2)), number(parts.at(3)), number(parts.at(0)), parts.at(1), version)}};
 }
 
 } // namespace platform

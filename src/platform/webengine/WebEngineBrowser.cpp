@@ -5,10 +5,17 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 namespace platform {
 
 WebEngineBrowser::WebEngineBrowser() = default;
+
+QList<LibraryVersion> WebEngineBrowser::libraryVersions() const
+{
+    return {{QStringLiteral("Qt WebEngine"), QString::fromLatin1(qWebEngineVersion())},
+            {QStringLiteral("Chromium"), QString::fromLatin1(qWebEngineChromiumVersion())}};
+}
 
 QWebEngineProfile *WebEngineBrowser::profile()
 {

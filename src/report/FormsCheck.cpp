@@ -1,0 +1,67 @@
+#include "FormsCheck.h"
+
+#include "samples/DesignLibrary.h"
+#include "samples/FormBuilder.h"
+#include "samples/FormWidget.h"
+#include "shell/MenuArrays.h"
+
+#include <QElapsedTimer>
+
+namespace report {
+namespace {
+
+const shell::MenuArray *formsMenu()
+{
+    for (const shell::MenuArray &array : shell::frameMenuArrays()) {
+        if (array.menuName == u"mnuForms")
+            return &array;
+    }
+    return nullptr;
+}
+
+CheckResult buildWindow(const platform::ComponentRegistry &registry, const samples::DesignLibrary &library,
+                        const QString &designName)
+{
+    CheckResult result{QStringLiteral("forms/") + designName, QStringLiteral("Forms"), designName, Outcome::Failed,
+                       {}, {}, 0};
+    if (!library.contains(designName.toStdString())) {
+        result.outcome = Outcome::Skipped;
+        result.message = QStringLiteral("Skipped: this build holds no design for it, so the menu entry opens nothing.");
+        return result;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const platform::Result<const samples::FormDescription *> design = library.find(designName.toStdString());
+    if (!design) {
+        result.message = design.description();
+        result.seconds = double(timer.nsecsElapsed()) / 1e9;
+        return result;
+    }
+    platform::Result<std::unique_ptr<samples::FormWidget>> built =
+        samples::FormBuilder(registry, &library).build(*design.value());
+    if (!built) {
+        result.message = built.description();
+    } else {
+        result.outcome = Outcome::Passed;
+        result.message = QStringLiteral("Opened");
+        built.value().reset(); // the window goes again with every control
+    }
+    result.seconds = double(timer.nsecsElapsed()) / 1e9;
+    return result;
+}
+
+} // namespace
+
+void runFormsChecks(const platform::ComponentRegistry &registry, const samples::DesignLibrary &library,
+                    const std::function<void(CheckResult)> &record)
+{
+    const shell::MenuArray *menu = formsMenu();
+    if (!menu)
+        return;
+    for (const shell::MenuEntry &entry : menu->entries) {
+        if (const char *designName = shell::sampleWindowOfFormsEntry(entry.index))
+            record(buildWindow(registry, library, QString::fromLatin1(designName)));
+    }
+}
+
+} // namespace report

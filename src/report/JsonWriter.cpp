@@ -1,0 +1,43 @@
+#include "JsonWriter.h"
+
+#include "Report.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace report {
+
+QByteArray writeJson(const Report &report)
+{
+    QJsonArray checks;
+    for (const CheckResult &result : report.results) {
+        QJsonObject details;
+        for (const auto &[key, value] : result.details)
+            details.insert(key, value);
+        checks.append(QJsonObject{{QStringLiteral("id"), result.id},
+                                  {QStringLiteral("group"), result.group},
+                                  {QStringLiteral("name"), result.name},
+                                  {QStringLiteral("status"), outcomeName(result.outcome)},
+                                  {QStringLiteral("message"), result.message},
+                                  {QStringLiteral("seconds"), result.seconds},
+                                  {QStringLiteral("details"), details}});
+    }
+    const QJsonObject root{
+        {QStringLiteral("schema"), QString::fromLatin1(kJsonSchema)},
+        {QStringLiteral("program"), QJsonObject{{QStringLiteral("name"), QStringLiteral("verify")},
+                                                {QStringLiteral("version"), report.programVersion}}},
+        {QStringLiteral("host"), report.host},
+        {QStringLiteral("started"), report.started.toString(Qt::ISODate)},
+        {QStringLiteral("seconds"), report.seconds},
+        {QStringLiteral("passed"), report.passed()},
+        {QStringLiteral("exitStatus"), report.exitStatus()},
+        {QStringLiteral("summary"), QJsonObject{{QStringLiteral("passed"), report.count(Outcome::Passed)},
+                                                {QStringLiteral("failed"), report.count(Outcome::Failed)},
+                                                {QStringLiteral("skipped"), report.count(Outcome::Skipped)},
+                                                {QStringLiteral("info"), report.count(Outcome::Info)}}},
+        {QStringLiteral("checks"), checks}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+} // namespace report

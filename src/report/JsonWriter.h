@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace report {
+
+struct Report;
+
+// The schema's name and version; docs/report-json.md describes it. A new
+// field keeps the version; a field that changes meaning or goes away bumps it.
+inline constexpr char kJsonSchema[] = "lt.korvel.verify.report/1";
+
+// The report as JSON, for programs.
+QByteArray writeJson(const Report &report);
+
+} // namespace report

@@ -1,0 +1,96 @@
+#include "JunitWriter.h"
+
+#include "Report.h"
+
+#include <QXmlStreamWriter>
+
+namespace report {
+namespace {
+
+QString seconds(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+QStringList groupsInOrder(const Report &report)
+{
+    QStringList groups;
+    for (const CheckResult &result : report.results) {
+        if (!groups.contains(result.group))
+            groups.append(result.group);
+    }
+    return groups;
+}
+
+void writeCase(QXmlStreamWriter &xml, const CheckResult &result)
+{
+    xml.writeStartElement(QStringLiteral("testcase"));
+    xml.writeAttribute(QStringLiteral("classname"), QStringLiteral("verify.") + result.id.section(QLatin1Char('/'), 0, 0));
+    xml.writeAttribute(QStringLiteral("name"), result.group + QStringLiteral(": ") + result.name);
+    xml.writeAttribute(QStringLiteral("time"), seconds(result.seconds));
+    if (result.outcome == Outcome::Failed) {
+        xml.writeStartElement(QStringLiteral("failure"));
+        xml.writeAttribute(QStringLiteral("message"), result.message);
+        xml.writeAttribute(QStringLiteral("type"), result.id);
+        xml.writeCharacters(result.message);
+        xml.writeEndElement();
+    } else if (result.outcome == Outcome::Skipped) {
+        xml.writeStartElement(QStringLiteral("skipped"));
+        xml.writeAttribute(QStringLiteral("message"), result.message);
+        xml.writeEndElement();
+    } else {
+        QString out = result.message;
+        for (const auto &[key, value] : result.details)
+            out += QLatin1Char('\n') + key + QStringLiteral(": ") + value;
+        xml.writeTextElement(QStringLiteral("system-out"), out);
+    }
+    xml.writeEndElement();
+}
+
+} // namespace
+
+QByteArray writeJunit(const Report &report)
+{
+    QByteArray text;
+    QXmlStreamWriter xml(&text);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("testsuites"));
+    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("verify --report"));
+    xml.writeAttribute(QStringLiteral("tests"), QString::number(report.results.size()));
+    xml.writeAttribute(QStringLiteral("failures"), QString::number(report.count(Outcome::Failed)));
+    xml.writeAttribute(QStringLiteral("skipped"), QString::number(report.count(Outcome::Skipped)));
+    xml.writeAttribute(QStringLiteral("errors"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("time"), seconds(report.seconds));
+    for (const QString &group : groupsInOrder(report)) {
+        QList<const CheckResult *> cases;
+        double time = 0;
+        for (const CheckResult &result : report.results) {
+            if (result.group == group) {
+                cases.append(&result);
+                time += result.seconds;
+            }
+        }
+        const auto countOf = [&](Outcome outcome) {
+            return QString::number(std::count_if(cases.begin(), cases.end(),
+                                                 [&](const CheckResult *result) { return result->outcome == outcome; }));
+        };
+        xml.writeStartElement(QStringLiteral("testsuite"));
+        xml.writeAttribute(QStringLiteral("name"), group);
+        xml.writeAttribute(QStringLiteral("tests"), QString::number(cases.size()));
+        xml.writeAttribute(QStringLiteral("failures"), countOf(Outcome::Failed));
+        xml.writeAttribute(QStringLiteral("errors"), QStringLiteral("0"));
+        xml.writeAttribute(QStringLiteral("skipped"), countOf(Outcome::Skipped));
+        xml.writeAttribute(QStringLiteral("time"), seconds(time));
+        xml.writeAttribute(QStringLiteral("timestamp"), report.started.toString(Qt::ISODate));
+        xml.writeAttribute(QStringLiteral("hostname"), report.host);
+        for (const CheckResult *result : cases)
+            writeCase(xml, *result);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return text;
+}
+
+} // namespace report

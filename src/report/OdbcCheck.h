@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CheckResult.h"
+
+namespace report {
+
+// "Check ODBC" without its window: the line is split as the window splits
+// it, the password (which never comes from the command line) goes into its
+// field, and the window's own steps open a connection with the window's
+// time-out. The result is "Connected" or the driver's own words; the
+// connection string is never part of it. A run without a line skips it.
+//
+// On success the details name the driver as it reports itself.
+CheckResult runOdbcCheck(const QString &line, const QString &password);
+
+} // namespace report

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CheckResult.h"
+
+#include <chrono>
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace report {
+
+// The window waits for no page; the report waits this long, the internet
+// transfer's own bound on a whole transfer.
+extern const std::chrono::milliseconds kPageLoadTimeout;
+
+// "Load URL" without its window: the web browser component, created through
+// the registry (which loads the engine and applies its sandbox rule), goes to
+// the address off screen. Passes when the engine reports the page loaded.
+CheckResult runPageLoad(const platform::ComponentRegistry &registry, const QString &address);
+
+} // namespace report

@@ -1,0 +1,133 @@
+#include "ReportOptions.h"
+
+#include "checks/CheckText.h"
+#include "checks/OdbcParameters.h"
+#include "platform/MakerAddresses.h"
+#include "shell/Application.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace report {
+namespace {
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption report{QStringLiteral("report"),
+                              QStringLiteral("Run every check without showing a window and print the report.")};
+    QCommandLineOption url{QStringLiteral("url"),
+                           QStringLiteral("The address that the Get URL check fetches (default: %1).")
+                               .arg(platform::kMakerSiteAddress),
+                           QStringLiteral("address"), platform::kMakerSiteAddress};
+    QCommandLineOption page{QStringLiteral("page"),
+                            QStringLiteral("The address that the Load URL check shows in the browser (default: %1).")
+                                .arg(platform::kMakerSiteAddress),
+                            QStringLiteral("address"), platform::kMakerSiteAddress};
+    QCommandLineOption odbc{QStringLiteral("odbc"),
+                            QStringLiteral("The Check ODBC line \"database;user;;hostname;port\", with the password "
+                                           "field left empty. Without it the database check is skipped."),
+                            QStringLiteral("line")};
+    QCommandLineOption passwordFile{QStringLiteral("odbc-password-file"),
+                                    QStringLiteral("Read the database password from the first line of this file."),
+                                    QStringLiteral("file")};
+    QCommandLineOption passwordStdin{QStringLiteral("odbc-password-stdin"),
+                                     QStringLiteral("Read the database password from the first line of standard input.")};
+    QCommandLineOption format{QStringLiteral("format"),
+                              QStringLiteral("table (default), json or junit."), QStringLiteral("format"),
+                              QStringLiteral("table")};
+    QCommandLineOption output{QStringLiteral("output"),
+                              QStringLiteral("Write the report to this file instead of standard output."),
+                              QStringLiteral("file")};
+
+    Parser()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Korvel Verify proves that this workstation can run the Korvel client.\n"
+                           "Without arguments it opens its window; with --report it runs every check "
+                           "without a window and prints a report.\n"
+                           "Exit status: 0 every check that ran passed, 1 a check failed, 2 a usage error."));
+        parser.addOptions({report, url, page, odbc, passwordFile, passwordStdin, format, output});
+    }
+};
+
+EarlyExit usageError(const QString &message)
+{
+    QString line = message;
+    if (line.endsWith(QLatin1Char('.')))
+        line.chop(1);
+    return {QStringLiteral("verify: %1; see verify --help\n").arg(line), 2};
+}
+
+// The window's own test comes first: it would not fetch or show this address.
+std::optional<EarlyExit> refuseAddress(const QString &option, const QString &address)
+{
+    if (checks::passesSchemeTest(address))
+        return std::nullopt;
+    return usageError(QStringLiteral("--%1 needs an address with http:// or https://").arg(option));
+}
+
+} // namespace
+
+std::variant<ReportOptions, EarlyExit> parseReportOptions(const QStringList &arguments)
+{
+    Parser p;
+    QCommandLineParser &parser = p.parser;
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(p.help) || parser.isSet(QStringLiteral("help-all"))) {
+        // The parser names the program by its file, or not at all before an application exists.
+        QString help = parser.helpText();
+        help.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: verify"));
+        return EarlyExit{help, 0};
+    }
+    if (parser.isSet(p.version))
+        return EarlyExit{QStringLiteral("verify %1\n").arg(shell::programVersion()), 0};
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+    if (!parser.isSet(p.report))
+        return usageError(QStringLiteral("the checks run with --report"));
+
+    ReportOptions options;
+    options.url = parser.value(p.url);
+    options.page = parser.value(p.page);
+    if (auto refused = refuseAddress(QStringLiteral("url"), options.url))
+        return *refused;
+    if (auto refused = refuseAddress(QStringLiteral("page"), options.page))
+        return *refused;
+
+    options.passwordFile = parser.value(p.passwordFile);
+    options.passwordFromStdin = parser.isSet(p.passwordStdin);
+    if (parser.isSet(p.odbc)) {
+        options.odbcLine = parser.value(p.odbc);
+        // The line is never repeated: it may hold a password after all.
+        if (!checks::passesSeparatorTest(options.odbcLine))
+            return usageError(QStringLiteral("--odbc needs the line \"database;user;;hostname;port\""));
+        if (!checks::splitOdbcParameters(options.odbcLine).password.isEmpty())
+            return usageError(QStringLiteral("--odbc takes no password: leave its third field empty and use "
+                                             "--odbc-password-file or --odbc-password-stdin"));
+    } else if (parser.isSet(p.passwordFile) || options.passwordFromStdin) {
+        return usageError(QStringLiteral("a database password is read only together with --odbc"));
+    }
+    if (parser.isSet(p.passwordFile) && options.passwordFromStdin)
+        return usageError(QStringLiteral("give the password in a file or on standard input, not both"));
+
+    const QString format = parser.value(p.format);
+    if (format == u"table")
+        options.format = Format::Table;
+    else if (format == u"json")
+        options.format = Format::Json;
+    else if (format == u"junit")
+        options.format = Format::Junit;
+    else
+        return usageError(QStringLiteral("unknown format '%1': table, json or junit").arg(format));
+    options.outputFile = parser.value(p.output);
+    if (parser.isSet(p.output) && options.outputFile.isEmpty())
+        return usageError(QStringLiteral("--output needs a file name"));
+    return options;
+}
+
+} // namespace report

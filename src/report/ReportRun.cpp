@@ -1,0 +1,52 @@
+#include "ReportRun.h"
+
+#include "ComponentInventory.h"
+#include "EnvironmentCheck.h"
+#include "FormsCheck.h"
+#include "OdbcCheck.h"
+#include "PageLoadCheck.h"
+#include "UrlFetchCheck.h"
+#include "platform/ComponentRegistry.h"
+#include "samples/DesignLibrary.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSysInfo>
+
+namespace report {
+
+Report runReport(const ReportOptions &options, const QString &password,
+                 const std::function<void(const CheckResult &)> &onResult)
+{
+    Report report;
+    report.programVersion = QCoreApplication::applicationVersion();
+    report.host = QSysInfo::machineHostName();
+    report.started = QDateTime::currentDateTimeUtc();
+    QElapsedTimer timer;
+    timer.start();
+
+    const auto record = [&](CheckResult result) {
+        result.redact(password);
+        onResult(result);
+        report.results.append(std::move(result));
+    };
+
+    const platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
+    record(runUrlFetch(registry, options.url));
+    record(runPageLoad(registry, options.page));
+    const CheckResult odbc = runOdbcCheck(options.odbcLine, password);
+    QString driverVersion;
+    for (const auto &[key, value] : odbc.details) {
+        if (key == u"driver")
+            driverVersion = value;
+    }
+    record(odbc);
+    runFormsChecks(registry, samples::DesignLibrary::embedded(), record);
+    runComponentInventory(registry, record);
+    runEnvironment(driverVersion, record);
+
+    report.seconds = double(timer.nsecsElapsed()) / 1e9;
+    return report;
+}
+
+} // namespace report

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Report.h"
+#include "ReportOptions.h"
+
+#include <functional>
+
+namespace report {
+
+// Runs every check in the order of the menus (Get URL, Load URL, Check
+// ODBC, Forms), then the component inventory and the environment, with the
+// program's own registry and designs. Each row passes through onResult as
+// soon as it is known; the password is masked in every row before that.
+Report runReport(const ReportOptions &options, const QString &password,
+                 const std::function<void(const CheckResult &)> &onResult);
+
+} // namespace report

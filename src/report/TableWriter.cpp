@@ -1,0 +1,66 @@
+#include "TableWriter.h"
+
+#include "Report.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace report {
+namespace {
+
+// A failure's words may run over several lines; the table keeps one a row.
+QString oneLine(const QString &text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+    return line;
+}
+
+} // namespace
+
+QByteArray writeTable(const Report &report)
+{
+    const QStringList header{QStringLiteral("CHECK"), QStringLiteral("WHAT"), QStringLiteral("RESULT"),
+                             QStringLiteral("TIME")};
+    QList<QStringList> rows;
+    for (const CheckResult &result : report.results) {
+        rows.append({result.group, result.name, outcomeName(result.outcome),
+                     result.outcome == Outcome::Info || result.outcome == Outcome::Skipped
+                         ? QString()
+                         : QStringLiteral("%1 s").arg(result.seconds, 0, 'f', 2)});
+    }
+    QList<qsizetype> widths;
+    for (qsizetype column = 0; column < header.size(); ++column) {
+        qsizetype width = header.at(column).size();
+        for (const QStringList &row : rows)
+            width = std::max(width, row.at(column).size());
+        widths.append(std::min<qsizetype>(width, 48));
+    }
+    const auto line = [&](const QStringList &cells, const QString &message) -> QString {
+        QString text;
+        for (qsizetype column = 0; column < cells.size(); ++column) {
+            const QString cell = column == 3 ? cells.at(column).rightJustified(widths.at(column))
+                                             : cells.at(column).leftJustified(widths.at(column));
+            text += cell + QStringLiteral("  ");
+        }
+        return text + message + QLatin1Char('\n');
+    };
+
+    QString text = QStringLiteral("Korvel Verify %1: workstation report for %2, %3 UTC\n\n")
+                       .arg(report.programVersion, report.host,
+                            report.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    text += line(header, QStringLiteral("DETAILS"));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        text += line(rows.at(i), oneLine(report.results.at(i).message));
+    text += QStringLiteral("\n%1 passed, %2 failed, %3 skipped in %4 s: %5\n")
+                .arg(report.count(Outcome::Passed))
+                .arg(report.count(Outcome::Failed))
+                .arg(report.count(Outcome::Skipped))
+                .arg(report.seconds, 0, 'f', 1)
+                .arg(report.passed() ? QStringLiteral("the workstation is ready")
+                                     : QStringLiteral("the workstation is NOT ready"));
+    return text.toUtf8();
+}
+
+} // namespace report

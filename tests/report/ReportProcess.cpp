@@ -1,0 +1,68 @@
+#include "ReportProcess.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace reporttesting {
+
+ReportRun runProgram(const QString &program, const QStringList &arguments, const QByteArray &input,
+                     const QStringList &unset)
+{
+    ReportRun run;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    for (const QString &name : unset)
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted()) {
+        run.error = process.errorString();
+        return run;
+    }
+    // The process list shows the program's own command line once it runs.
+    const QByteArray programName = QFileInfo(program).fileName().toLocal8Bit();
+    for (int attempt = 0; attempt < 200 && !run.commandLine.contains(programName); ++attempt) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(process.processId()));
+        if (commandLine.open(QIODevice::ReadOnly))
+            run.commandLine = commandLine.readAll();
+        if (!run.commandLine.contains(programName))
+            QThread::msleep(10);
+    }
+    if (!input.isNull())
+        process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(240'000)) {
+        run.error = QStringLiteral("the program did not end");
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.standardOutput = process.readAllStandardOutput();
+    run.standardError = process.readAllStandardError();
+    run.exitStatus = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (process.exitStatus() != QProcess::NormalExit)
+        run.error = QStringLiteral("the program crashed: ") + QString::fromLocal8Bit(run.standardError);
+    return run;
+}
+
+QHash<QString, QJsonObject> checksById(const QByteArray &json, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    QHash<QString, QJsonObject> checks;
+    if (!document.isObject()) {
+        *error = parseError.errorString();
+        return checks;
+    }
+    for (const QJsonValue &check : document.object().value(QStringLiteral("checks")).toArray())
+        checks.insert(check.toObject().value(QStringLiteral("id")).toString(), check.toObject());
+    return checks;
+}
+
+} // namespace reporttesting

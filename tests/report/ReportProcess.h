@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace reporttesting {
+
+// One run of the program from the command line, as an administrator runs
+// it: no display, nothing in the environment that names a platform.
+struct ReportRun {
+    int exitStatus = -1;
+    QByteArray standardOutput;
+    QByteArray standardError;
+    QByteArray commandLine; // as the process list showed it while the program ran
+    QString error;          // why the run itself failed
+};
+
+// Runs the program with the arguments; the input, when given, is written to
+// its standard input after the command line was read from the process list.
+// The variables named are left out of the program's environment.
+ReportRun runProgram(const QString &program, const QStringList &arguments, const QByteArray &input = {},
+                     const QStringList &unset = {});
+
+// The checks of a JSON report by id; empty when the text is not the report's JSON.
+QHash<QString, QJsonObject> checksById(const QByteArray &json, QString *error);
+
+} // namespace reporttesting
