@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -58,7 +57,7 @@ QObject *createLabel(const ControlRecord &record, QWidget *container, double)
 
 QObject *createCommandButton(const ControlRecord &record, QWidget *container, double)
 {
-    return new QPushButton(toQString(record.caption), container);
+    return new WrappingCommandButton(toQString(record.caption), container);
 }
 
 QObject *createCheckBox(const ControlRecord &record, QWidget *container, double)

@@ -75,4 +75,31 @@ bool WrappingOptionButton::hitButton(const QPoint &position) const
     return rect().contains(position);
 }
 
+void WrappingCommandButton::paintEvent(QPaintEvent *event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QStyle *style = this->style();
+    QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const QFontMetrics metrics = fontMetrics();
+    const int oneLine = metrics.size(Qt::TextShowMnemonic, option.text).width();
+    if (!option.icon.isNull() || contents.height() < 2 * metrics.height() || oneLine <= contents.width()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+
+    // The style draws the face and the focus frame, the caption is ours.
+    const QString caption = option.text;
+    option.text.clear();
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        contents.translate(style->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                           style->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    if (!style->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+        flags |= Qt::TextHideMnemonic;
+    painter.drawItemText(contents, flags, option.palette, isEnabled(), caption, QPalette::ButtonText);
+}
+
 } // namespace samples

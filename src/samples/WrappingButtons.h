@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace samples {
@@ -30,6 +31,19 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &position) const override;
+};
+
+// Command buttons, standard and graphical alike: a caption wider than the
+// button wraps at word boundaries into centred lines when the button is tall
+// enough for more than one; otherwise the style draws it on one line.
+class WrappingCommandButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace samples

@@ -1,9 +1,11 @@
-// Check boxes and option buttons wrap a caption that is wider than they are
-// when they are tall enough for more lines, and cut it off when they are not.
+// Check boxes, option buttons and command buttons wrap a caption that is
+// wider than they are when they are tall enough for more lines, and keep it
+// on one line when they are not.
 
 #include "samples/WrappingButtons.h"
 
 #include <QImage>
+#include <QPalette>
 #include <QTest>
 
 #include <memory>
@@ -13,14 +15,16 @@ namespace {
 const QString kLongCaption =
     u"Patvirtintoms eilutėms reikšmes visada imti iš gavimo charakteristikų (Pagal gavimus)"_qs;
 
-// The rows of the picture, right of the box, where the caption left ink.
+// The rows of the picture, right of the box and inside a command button's
+// face, where the caption left ink.
 std::pair<int, int> inkedRows(QAbstractButton &button)
 {
     const QImage picture = button.grab().toImage();
+    const int face = qobject_cast<QPushButton *>(&button) ? 3 : 0;
     int first = -1;
     int last = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 24; x < picture.width(); ++x) {
+    for (int y = face; y < picture.height() - face; ++y) {
+        for (int x = 24; x < picture.width() - face; ++x) {
             if (qGray(picture.pixel(x, y)) < 110) {
                 if (first < 0)
                     first = y;
@@ -36,6 +40,17 @@ std::unique_ptr<QAbstractButton> makeButton(const QString &kind, const QString &
 {
     if (kind == u"check box")
         return std::make_unique<samples::WrappingCheckBox>(caption);
+    if (kind == u"command button")
+        return std::make_unique<samples::WrappingCommandButton>(caption);
+    if (kind == u"graphical command button") {
+        // Takes its design's back colour, as a graphical button does.
+        auto button = std::make_unique<samples::WrappingCommandButton>(caption);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, QColor(0xE1, 0xFF, 0xFF));
+        button->setPalette(palette);
+        button->setAutoFillBackground(true);
+        return button;
+    }
     return std::make_unique<samples::WrappingOptionButton>(caption);
 }
 
@@ -51,7 +66,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines"); // the control's height in lines of its font
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("wraps");
-        for (const QString &kind : {u"check box"_qs, u"option button"_qs}) {
+        for (const QString &kind :
+             {u"check box"_qs, u"option button"_qs, u"command button"_qs, u"graphical command button"_qs}) {
             QTest::addRow("%s two lines high", qPrintable(kind)) << kind << 2 << kLongCaption << true;
             QTest::addRow("%s one line high", qPrintable(kind)) << kind << 1 << kLongCaption << false;
             QTest::addRow("%s short caption", qPrintable(kind)) << kind << 2 << u"Kiekis"_qs << false;
