@@ -24,12 +24,12 @@ int usageError(const QString &message)
     return 2;
 }
 
-// Nothing is shown in report mode: where there is no display (ssh, cron,
-// CI) the off-screen platform stands in, unless the user chose one.
-void chooseOffscreenPlatformWithoutDisplay()
+// Nothing is shown in report mode, so it needs no display: the off-screen
+// platform, unless the user chose one. A display that is set but does not
+// answer (an ssh login's forwarding gone) would otherwise stop the run.
+void chooseOffscreenPlatform()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
@@ -78,7 +78,7 @@ int runCommandLine(int argc, char *argv[])
     if (!options.outputFile.isEmpty() && !output.open(QIODevice::WriteOnly))
         return usageError(QStringLiteral("cannot write %1: %2").arg(options.outputFile, output.errorString()));
 
-    chooseOffscreenPlatformWithoutDisplay();
+    chooseOffscreenPlatform();
     // The engine's account of its graphics set-up is noise in a report (QT_LOGGING_RULES still wins).
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     shell::prepareApplication();
