@@ -18,6 +18,7 @@ class BareOpening : public FormOpening {
 public:
     explicit BareOpening(const DesignShape &shape);
 
+    QString name() const override { return QStringLiteral("bare"); }
     QMainWindow &frame() override { return m_frame; }
     QMdiArea &area() override { return *m_area; }
     QMdiSubWindow *open() override;

@@ -9,22 +9,29 @@
 namespace bench {
 namespace {
 
+// Watches the paint events of a window and everything in it: a window that
+// its opaque controls cover whole gets none of its own. The first such event
+// comes while the window's backing store is painted, which paints the whole
+// window before the event loop returns.
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget &widget)
         : m_widget(widget)
     {
-        widget.installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
-    ~PaintWatch() override { m_widget.removeEventFilter(this); }
+    ~PaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     bool painted() const { return m_painted; }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            m_painted = true;
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const auto *widget = static_cast<QWidget *>(watched);
+            if (widget == &m_widget || m_widget.isAncestorOf(widget))
+                m_painted = true;
+        }
         return false;
     }
 

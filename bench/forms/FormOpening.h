@@ -14,6 +14,8 @@ class FormOpening {
 public:
     virtual ~FormOpening() = default;
 
+    // "program" or "bare", for messages.
+    virtual QString name() const = 0;
     virtual QMainWindow &frame() = 0;
     virtual QMdiArea &area() = 0;
     // Opens the window and shows it; null when it did not open.

@@ -27,6 +27,7 @@ public:
                             int formsEntry = kFormsEntry);
     ~ProgramOpening() override;
 
+    QString name() const override { return QStringLiteral("program"); }
     QMainWindow &frame() override;
     QMdiArea &area() override;
     QMdiSubWindow *open() override;

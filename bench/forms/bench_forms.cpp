@@ -79,8 +79,14 @@ std::optional<double> timeOpening(bench::FormOpening &side, qsizetype *widgets =
 {
     const bench::Stopwatch stopwatch;
     QMdiSubWindow *window = side.open();
-    if (!window || !bench::waitForFirstPaint(*window))
+    if (!window) {
+        bench::printLine(QStringLiteral("  %1: the window did not open").arg(side.name()));
         return std::nullopt;
+    }
+    if (!bench::waitForFirstPaint(*window)) {
+        bench::printLine(QStringLiteral("  %1: the window did not paint").arg(side.name()));
+        return std::nullopt;
+    }
     const double elapsed = stopwatch.elapsedMilliseconds();
     if (widgets)
         *widgets = window->findChildren<QWidget *>().size();

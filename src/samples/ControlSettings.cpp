@@ -55,8 +55,24 @@ QPalette systemPalette(const QWidget &control)
     return palette;
 }
 
+// Whether a container of the control was given colours, which Qt would pass
+// on to it.
+bool aContainerHasColours(const QWidget &control)
+{
+    for (const QWidget *container = control.parentWidget(); container; container = container->parentWidget()) {
+        if (container->testAttribute(Qt::WA_SetPalette))
+            return true;
+    }
+    return false;
+}
+
 void applyColours(const ControlRecord &record, QWidget &control)
 {
+    // Most controls have no colours and sit in containers without any: they
+    // show the system's colours as they are, and a palette of their own
+    // would only cost time.
+    if (!record.backColour && !record.foreColour && !aContainerHasColours(control))
+        return;
     // A standard command button keeps the button face; a graphical one takes its colours.
     const bool ignoresBackColour = qobject_cast<QPushButton *>(&control) && record.style != 1;
     const bool setsBack = record.backColour && !ignoresBackColour;
