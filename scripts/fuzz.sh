@@ -48,7 +48,10 @@ for target in description odbcparameters address decoding; do
         # 0 seconds replays the corpus only.
         limit=(-max_total_time="$seconds")
         [[ $seconds -eq 0 ]] && limit=(-runs=0)
-        run=("$binary" "${limit[@]}" -timeout=10 -rss_limit_mb=2048
+        # A target's dictionary gives the mutations the words of its format.
+        dictionary=()
+        [[ -f tests/fuzz/$target.dict ]] && dictionary=(-dict="tests/fuzz/$target.dict")
+        run=("$binary" "${limit[@]}" "${dictionary[@]}" -timeout=10 -rss_limit_mb=2048
              -print_final_stats=1 -artifact_prefix="$corpus/" "$work/$target")
     else
         run=("$binary" "$work/$target")
