@@ -48,10 +48,14 @@ for target in description odbcparameters address decoding; do
         # 0 seconds replays the corpus only.
         limit=(-max_total_time="$seconds")
         [[ $seconds -eq 0 ]] && limit=(-runs=0)
+        # Under AddressSanitizer the process grows by itself over a long run
+        # (about 1 GB in 5 minutes for the Qt targets; the same inputs without
+        # the sanitizers stay flat), so the limit of the whole process is
+        # high and a single allocation over 2 GB counts as the fault.
         # A target's dictionary gives the mutations the words of its format.
         dictionary=()
         [[ -f tests/fuzz/$target.dict ]] && dictionary=(-dict="tests/fuzz/$target.dict")
-        run=("$binary" "${limit[@]}" "${dictionary[@]}" -timeout=10 -rss_limit_mb=2048
+        run=("$binary" "${limit[@]}" "${dictionary[@]}" -timeout=10 -rss_limit_mb=6144 -malloc_limit_mb=2048
              -print_final_stats=1 -artifact_prefix="$corpus/" "$work/$target")
     else
         run=("$binary" "$work/$target")
