@@ -30,6 +30,9 @@ if [[ "${1:-}" == "--tests" ]]; then
         mariadb-server-core mariadb-client-core
         # benchmarks: the curl command line as a reference fetch
         curl
+        # the fuzz targets (scripts/fuzz.sh): clang, and its libFuzzer and
+        # sanitizer runtimes, which Debian 12 packages per clang version
+        clang libclang-rt-14-dev
     )
 fi
 

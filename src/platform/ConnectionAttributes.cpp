@@ -78,8 +78,12 @@ QString joinConnectionString(const QList<ConnectionAttribute> &attributes)
 QString connectionStringValue(const QString &value)
 {
     // A brace anywhere: drivers skip white space before a "{", so a value
-    // such as "\t{x" would otherwise open a braced value of its own.
-    if (!value.contains(kOpenBrace) && !value.contains(kCloseBrace))
+    // such as "\t{x" would otherwise open a braced value of its own. A ";"
+    // would end the value and start an attribute of its own, and white space
+    // at the start would be skipped.
+    const bool plain = !value.contains(kOpenBrace) && !value.contains(kCloseBrace) && !value.contains(kSeparator)
+        && (value.isEmpty() || !value.front().isSpace());
+    if (plain)
         return value;
     QString doubled = value;
     doubled.replace(kCloseBrace, QStringLiteral("}}"));

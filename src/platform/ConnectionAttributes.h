@@ -21,8 +21,8 @@ QList<ConnectionAttribute> splitConnectionString(const QString &connectionString
 QString joinConnectionString(const QList<ConnectionAttribute> &attributes);
 
 // The value as it must be written so that it is read back unchanged: in
-// braces, with every "}" doubled, when it holds a "{" or a "}"; otherwise as
-// it is.
+// braces, with every "}" doubled, when it holds a "{", a "}" or a ";" or
+// begins with white space; otherwise as it is.
 QString connectionStringValue(const QString &value);
 
 } // namespace platform

@@ -21,12 +21,31 @@ QByteArray charsetFromContentType(QByteArrayView contentType)
     return {};
 }
 
+namespace {
+
+// Qt's UTF-16 and UTF-32 decoders pass a surrogate that has no partner
+// through as it came; the text takes U+FFFD in its place, as the other
+// decoders do for what they cannot read.
+QString replaceLoneSurrogates(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+} // namespace
+
 QString decodeDocument(const QByteArray &body, const QByteArray &charset)
 {
     if (!charset.isEmpty()) {
         QStringDecoder decoder(charset.constData());
         if (decoder.isValid())
-            return decoder.decode(body);
+            return replaceLoneSurrogates(decoder.decode(body));
     }
     return QString::fromUtf8(body);
 }

@@ -71,6 +71,9 @@ private Q_SLOTS:
         QTest::newRow("begins with a brace") << "{x}y=z" << "{{x}}y=z}";
         QTest::newRow("closing brace inside") << "a}b" << "{a}}b}";
         QTest::newRow("bends the attributes after it") << "{x};uid=root" << "{{x}};uid=root}";
+        QTest::newRow("separator inside") << "a;uid=root" << "{a;uid=root}";
+        QTest::newRow("white space first") << "\tx" << "{\tx}";
+        QTest::newRow("white space last stays plain") << "x\t" << "x\t";
     }
 
     void valueIsReadBackAsTyped()

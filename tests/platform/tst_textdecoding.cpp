@@ -50,6 +50,31 @@ private Q_SLOTS:
         QFETCH(QByteArray, charset);
         QCOMPARE(decodeDocument(body, charset), QStringLiteral("Ąžuolas šėlo"));
     }
+
+    void loneSurrogatesBecomeReplacementCharacters_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("charset");
+        QTest::addColumn<QString>("text");
+        const QString replacement(QChar::ReplacementCharacter);
+        QTest::newRow("high without low") << QByteArray("\x00\xD8\x41\x00", 4) << QByteArray("utf-16le")
+                                          << replacement + u'A';
+        QTest::newRow("low without high") << QByteArray("\x41\x00\x00\xDC", 4) << QByteArray("utf-16le")
+                                          << u'A' + replacement;
+        QTest::newRow("high at the end") << QByteArray("\xD8\x3D", 2) << QByteArray("utf-16be") << replacement;
+        QTest::newRow("a pair stays") << QByteArray("\x3D\xD8\x00\xDE", 4) << QByteArray("utf-16le")
+                                      << QStringLiteral("\U0001F600");
+        QTest::newRow("surrogate code point in utf-32") << QByteArray("\x00\xD8\x00\x00", 4)
+                                                        << QByteArray("utf-32le") << replacement;
+    }
+
+    void loneSurrogatesBecomeReplacementCharacters()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, charset);
+        QFETCH(QString, text);
+        QCOMPARE(decodeDocument(body, charset), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextDecoding)
