@@ -9,7 +9,7 @@
 #include "common/Console.h"
 #include "common/Samples.h"
 #include "startup/StartupRun.h"
-#include "startup/WithoutBrowserPlugin.h"
+#include "support/ProgramCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,7 +56,9 @@ int main(int argc, char *argv[])
     Program verify{here.filePath(QStringLiteral("bench_start_verify")), {}, {}};
     Program empty{here.filePath(QStringLiteral("bench_start_empty")), {}, {}};
     Program menus{here.filePath(QStringLiteral("bench_start_menus")), {}, {}};
-    const bench::WithoutBrowserPlugin withoutBrowser(verify.path, here.filePath(QStringLiteral("../plugins")));
+    // The same start on a workstation without the browser engine.
+    const testsupport::ProgramCopy withoutBrowser(verify.path, here.filePath(QStringLiteral("../plugins")),
+                                                  {QStringLiteral("verify_webengine")});
     if (withoutBrowser.program().isEmpty()) {
         std::fprintf(stderr, "bench_startup: %s\n", qPrintable(withoutBrowser.error()));
         return 1;

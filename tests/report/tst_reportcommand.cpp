@@ -2,7 +2,7 @@
 // program runs against the real parts on loopback (the HTTP and HTTPS
 // servers, the MariaDB server, the browser engine) and its report is read
 // back in every format.
-#include "ProgramCopy.h"
+#include "support/ProgramCopy.h"
 #include "ReportProcess.h"
 
 #include "checks/OdbcOpening.h"
@@ -28,7 +28,7 @@
 
 #include <unistd.h>
 
-using reporttesting::ProgramCopy;
+using testsupport::ProgramCopy;
 using reporttesting::ReportRun;
 using testsupport::LoopbackHttpServer;
 using testsupport::TestDatabase;

@@ -1,19 +1,13 @@
-#include "WithoutBrowserPlugin.h"
+#include "ProgramCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace bench {
-namespace {
+namespace testsupport {
 
-constexpr char kBrowserPlugin[] = "verify_webengine";
-
-} // namespace
-
-WithoutBrowserPlugin::WithoutBrowserPlugin(const QString &program, const QString &pluginDirectory)
+ProgramCopy::ProgramCopy(const QString &program, const QString &pluginDirectory, const QStringList &leftOut)
 {
-    // The program looks for plugins/ beside it and one folder up.
     const QDir root(m_root.path());
     if (!m_root.isValid() || !root.mkpath(QStringLiteral("bin")) || !root.mkpath(QStringLiteral("plugins"))) {
         m_error = QStringLiteral("cannot make a temporary folder");
@@ -25,20 +19,27 @@ WithoutBrowserPlugin::WithoutBrowserPlugin(const QString &program, const QString
         return;
     }
     const QDir plugins(pluginDirectory);
+    for (const QString &plugin : leftOut) {
+        if (!plugins.exists(plugin + QStringLiteral(".so"))) {
+            m_error = plugin + QStringLiteral(" is not built: present and absent would be the same");
+            return;
+        }
+    }
     for (const QFileInfo &plugin : plugins.entryInfoList({QStringLiteral("*.so")}, QDir::Files)) {
-        if (plugin.completeBaseName() == QLatin1StringView(kBrowserPlugin))
+        if (leftOut.contains(plugin.completeBaseName()))
             continue;
         if (!QFile::copy(plugin.absoluteFilePath(), root.filePath(QStringLiteral("plugins/") + plugin.fileName()))) {
             m_error = QStringLiteral("cannot copy ") + plugin.absoluteFilePath();
             return;
         }
     }
-    if (!plugins.exists(QString::fromLatin1(kBrowserPlugin) + QStringLiteral(".so"))) {
-        m_error = QStringLiteral("the browser plugin is not built in ") + pluginDirectory
-            + QStringLiteral(": present and absent would be the same start");
-        return;
-    }
     m_program = copy;
 }
 
-} // namespace bench
+QStringList ProgramCopy::pluginDirectories() const
+{
+    const QDir bin(QFileInfo(m_program).absolutePath());
+    return {bin.filePath(QStringLiteral("plugins")), QDir::cleanPath(bin.filePath(QStringLiteral("../plugins")))};
+}
+
+} // namespace testsupport

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-namespace reporttesting {
+namespace testsupport {
 
 // A copy of the program in a folder of its own, beside a plugins folder
 // that holds every program plugin but the ones left out: the same program
@@ -25,4 +25,4 @@ private:
     QString m_error;
 };
 
-} // namespace reporttesting
+} // namespace testsupport
