@@ -79,8 +79,9 @@ int runCommandLine(int argc, char *argv[])
         return usageError(QStringLiteral("cannot write %1: %2").arg(options.outputFile, output.errorString()));
 
     chooseOffscreenPlatform();
-    // The engine's account of its graphics set-up is noise in a report (QT_LOGGING_RULES still wins).
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    // The engine's account of its graphics set-up and the pages' console
+    // messages are noise in a report (QT_LOGGING_RULES still wins).
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\njs=false"));
     shell::prepareApplication();
     QApplication application(argc, argv);
     shell::configureApplication(application);
