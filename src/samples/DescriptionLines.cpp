@@ -1,5 +1,7 @@
 #include "DescriptionLines.h"
 
+#include <cstdint>
+
 namespace samples {
 namespace {
 
@@ -127,6 +129,45 @@ std::optional<LineError> splitLines(std::string_view text, std::vector<Descripti
             break;
     }
     return std::nullopt;
+}
+
+int firstLineNotUtf8(std::string_view text)
+{
+    int line = 1;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        std::size_t length = 1;
+        std::uint32_t lowest = 0;
+        if (byte == '\n')
+            ++line;
+        if (byte >= 0xF0 && byte <= 0xF4) {
+            length = 4;
+            lowest = 0x10000;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            length = 3;
+            lowest = 0x800;
+        } else if (byte >= 0xC2 && byte <= 0xDF) {
+            length = 2;
+            lowest = 0x80;
+        } else if (byte >= 0x80) {
+            return line;
+        }
+        if (length > 1) {
+            if (at + length > text.size())
+                return line;
+            std::uint32_t code = byte & (0xFFu >> (length + 1));
+            for (std::size_t i = 1; i < length; ++i) {
+                const auto next = static_cast<unsigned char>(text[at + i]);
+                if ((next & 0xC0) != 0x80)
+                    return line;
+                code = (code << 6) | (next & 0x3Fu);
+            }
+            if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                return line;
+        }
+        at += length;
+    }
+    return 0;
 }
 
 } // namespace samples

@@ -39,6 +39,10 @@ struct LineError {
     std::string reason;
 };
 
+// The number of the first line that holds a byte sequence that is not
+// UTF-8, or 0 when all of it is.
+int firstLineNotUtf8(std::string_view text);
+
 // Splits one line's content into tokens. Quoted text uses \" \\ \n and \t.
 std::optional<LineError> tokenize(std::string_view content, int lineNumber, std::vector<Token> &tokens);
 

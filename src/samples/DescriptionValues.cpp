@@ -6,6 +6,11 @@
 #include <limits>
 
 namespace samples {
+std::string quoted(std::string_view text)
+{
+    return "'" + std::string(text) + "'";
+}
+
 namespace {
 
 std::string named(std::string_view what, std::string_view text)

@@ -22,6 +22,9 @@ struct DescriptionFault {
 
 [[noreturn]] void fail(int line, std::string reason);
 
+// A word or text as a message quotes it: 'word'.
+std::string quoted(std::string_view text);
+
 int readInteger(std::string_view text, int line, std::string_view what);
 int readBoundedInteger(std::string_view text, int line, std::string_view what, int lowest, int highest);
 double readDecimal(std::string_view text, int line, std::string_view what);
