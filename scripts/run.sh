@@ -10,7 +10,8 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     cat >&2 <<'MSG'
 verify is built (build/src/verify), but there is no display to show it on:
 neither DISPLAY nor WAYLAND_DISPLAY is set. Run this command again from a
-terminal inside a desktop session on the workstation you want to check.
+terminal inside a desktop session on the workstation you want to check, or
+check it from here without a window: build/src/verify --report
 MSG
     exit 2
 fi
