@@ -125,6 +125,10 @@ void TabControl::paintEvent(QPaintEvent *)
     frame.rect = pageRect();
     frame.shape = QTabBar::RoundedNorth;
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+    // The page shows the control's back colour (the button face unless the
+    // design says otherwise), as the frames on it do, not the style's lighter
+    // panel.
+    painter.fillRect(frame.rect.adjusted(2, 2, -2, -2), palette().window());
 
     for (int tab = 0; tab < tabCount(); ++tab) {
         QStyleOptionTab option;
