@@ -199,6 +199,19 @@ private Q_SLOTS:
         QCOMPARE(picture.pixelColor(tabCentre(control, 0).x(), y), picture.pixelColor(tabCentre(control, 1).x(), y));
     }
 
+    // The page shows the control's back colour, as the frames placed on it do.
+    void thePageShowsTheBackColour()
+    {
+        TabControl control;
+        control.setTabs(captions(2), 2, 0);
+        QPalette palette = control.palette();
+        palette.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+        control.setPalette(palette);
+        control.resize(400, 200);
+        const QImage picture = control.grab().toImage();
+        QCOMPARE(picture.pixelColor(200, 120), QColor(0x12, 0x34, 0x56));
+    }
+
     void captionsMayRepeat()
     {
         TabControl control;
