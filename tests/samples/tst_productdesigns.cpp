@@ -479,36 +479,57 @@ private Q_SLOTS:
         QCOMPARE(path.join(u'/'), containers);
     }
 
-    // The characteristic sheet's tabs, each with the records right on its
-    // page and all of them, those in its frames included.
-    void theCharacteristicSheetsPagesHoldTheirRecords_data()
+    // A design's tab control, tab by tab: its caption, the records right on
+    // its page and all of them, those in its frames included. Rows: the
+    // characteristic sheet (eight tabs, opening on 1) and the VAT control
+    // (seven, three of them "Tekstai", opening on 2).
+    void tabPagesHoldTheirRecords_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("current");
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("onThePage");
         QTest::addColumn<int>("all");
-        QTest::newRow("0") << 0 << u"Bendrai"_qs << 43 << 48;
-        QTest::newRow("1") << 1 << u"Užsakymas"_qs << 29 << 29;
-        QTest::newRow("2") << 2 << u"Sandėlis"_qs << 21 << 21;
-        QTest::newRow("3") << 3 << u"Tiekimas"_qs << 12 << 12;
-        QTest::newRow("4") << 4 << u"Gamyba"_qs << 18 << 24;
-        QTest::newRow("5") << 5 << u"Bendrai. 2"_qs << 38 << 40;
-        QTest::newRow("6") << 6 << u"Bendrai. 3"_qs << 10 << 32;
-        QTest::newRow("7") << 7 << u"Bendrai. 4"_qs << 11 << 33;
+        const auto sheet = [](int tab, const QString &caption, int onThePage, int all) {
+            QTest::addRow("ctrCharakIsZod %d", tab) << u"ctrCharakIsZod"_qs << 8 << 1 << tab << caption << onThePage << all;
+        };
+        sheet(0, u"Bendrai"_qs, 43, 48);
+        sheet(1, u"Užsakymas"_qs, 29, 29);
+        sheet(2, u"Sandėlis"_qs, 21, 21);
+        sheet(3, u"Tiekimas"_qs, 12, 12);
+        sheet(4, u"Gamyba"_qs, 18, 24);
+        sheet(5, u"Bendrai. 2"_qs, 38, 40);
+        sheet(6, u"Bendrai. 3"_qs, 10, 32);
+        sheet(7, u"Bendrai. 4"_qs, 11, 33);
+        const auto vat = [](int tab, const QString &caption, int onThePage, int all) {
+            QTest::addRow("ctrPvm %d", tab) << u"ctrPvm"_qs << 7 << 2 << tab << caption << onThePage << all;
+        };
+        vat(0, u"Išvežimas"_qs, 23, 23);
+        vat(1, u"Tekstai"_qs, 4, 4);
+        vat(2, u"Tekstai"_qs, 5, 5);
+        vat(3, u"Tekstai"_qs, 6, 6);
+        vat(4, u"Nust. 1"_qs, 22, 22);
+        vat(5, u"Nust. 2"_qs, 27, 33);
+        vat(6, u"Nust. 3"_qs, 19, 19);
     }
 
-    void theCharacteristicSheetsPagesHoldTheirRecords()
+    void tabPagesHoldTheirRecords()
     {
+        QFETCH(QString, name);
+        QFETCH(int, tabs);
+        QFETCH(int, current);
         QFETCH(int, tab);
         QFETCH(QString, caption);
         QFETCH(int, onThePage);
         QFETCH(int, all);
-        const FormDescription *found = design(u"ctrCharakIsZod"_qs);
+        const FormDescription *found = design(name);
         QVERIFY(found);
         const ControlRecord *sheet = findRecord(found->controls, u"SsTab1"_qs);
         QVERIFY(sheet);
-        QCOMPARE(int(sheet->tabs.size()), 8);
-        QCOMPARE(sheet->currentTab, 1);
+        QCOMPARE(int(sheet->tabs.size()), tabs);
+        QCOMPARE(sheet->currentTab, current);
         QCOMPARE(QString::fromStdString(sheet->tabs[std::size_t(tab)].caption), caption);
         std::vector<ControlRecord> page;
         std::copy_if(sheet->children.begin(), sheet->children.end(), std::back_inserter(page),
@@ -517,29 +538,10 @@ private Q_SLOTS:
         QCOMPARE(countRecords(page), all);
     }
 
-    // The VAT control's seven tabs, three of them "Tekstai", each with the
-    // records right on its page and all of them, its frame's included.
-    void theVatControlsPagesHoldTheirRecords_data()
+    // The VAT control is one frame, cut off at the top, holding the header's
+    // 54 records and the tab control with all its tabs in one row.
+    void theVatControlIsOneFrameOfHeaderAndSheet()
     {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("onThePage");
-        QTest::addColumn<int>("all");
-        QTest::newRow("0") << 0 << u"Išvežimas"_qs << 23 << 23;
-        QTest::newRow("1") << 1 << u"Tekstai"_qs << 4 << 4;
-        QTest::newRow("2") << 2 << u"Tekstai"_qs << 5 << 5;
-        QTest::newRow("3") << 3 << u"Tekstai"_qs << 6 << 6;
-        QTest::newRow("4") << 4 << u"Nust. 1"_qs << 22 << 22;
-        QTest::newRow("5") << 5 << u"Nust. 2"_qs << 27 << 33;
-        QTest::newRow("6") << 6 << u"Nust. 3"_qs << 19 << 19;
-    }
-
-    void theVatControlsPagesHoldTheirRecords()
-    {
-        QFETCH(int, tab);
-        QFETCH(QString, caption);
-        QFETCH(int, onThePage);
-        QFETCH(int, all);
         const FormDescription *found = design(u"ctrPvm"_qs);
         QVERIFY(found);
         QCOMPARE(int(found->controls.size()), 1);
@@ -548,15 +550,7 @@ private Q_SLOTS:
         QCOMPARE(int(frame.children.size()), 55); // the header's 54 and the tab control
         const ControlRecord *sheet = findRecord(found->controls, u"SsTab1"_qs);
         QVERIFY(sheet);
-        QCOMPARE(int(sheet->tabs.size()), 7);
         QCOMPARE(sheet->tabsPerRow, 7);
-        QCOMPARE(sheet->currentTab, 2);
-        QCOMPARE(QString::fromStdString(sheet->tabs[std::size_t(tab)].caption), caption);
-        std::vector<ControlRecord> page;
-        std::copy_if(sheet->children.begin(), sheet->children.end(), std::back_inserter(page),
-                     [tab](const ControlRecord &record) { return record.tabPage == tab; });
-        QCOMPARE(int(page.size()), onThePage);
-        QCOMPARE(countRecords(page), all);
     }
 
     // The catalogue editor's menu tree, menu by menu: its entries at every
