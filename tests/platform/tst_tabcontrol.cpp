@@ -1,3 +1,4 @@
+#include "TabControlTesting.h"
 #include "platform/components/TabControl.h"
 
 #include <QLabel>
@@ -5,6 +6,7 @@
 #include <QTest>
 
 using platform::TabControl;
+using tabtesting::tabCentre;
 
 namespace {
 
@@ -16,16 +18,6 @@ QStringList captions(int count)
     return list;
 }
 
-// The middle of a tab where the control lays it out: rows of tabsPerRow
-// sharing the width, the first row on top.
-QPoint tabCentre(const TabControl &control, int tab)
-{
-    const int perRow = control.tabsPerRow();
-    const int column = tab % perRow;
-    const int left = column * control.width() / perRow;
-    const int right = (column + 1) * control.width() / perRow;
-    return {(left + right) / 2, (tab / perRow) * control.tabHeight() + control.tabHeight() / 2};
-}
 
 } // namespace
 

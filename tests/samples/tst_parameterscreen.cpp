@@ -3,6 +3,7 @@
 // of it at opening, on a tab click and after closing and opening it again.
 
 #include "ProductDesignTesting.h"
+#include "../platform/TabControlTesting.h"
 
 #include "platform/components/ListView.h"
 #include "platform/components/TabControl.h"
@@ -25,6 +26,7 @@
 #include <set>
 
 using namespace designtesting;
+using tabtesting::tabCentre;
 using platform::TabControl;
 using samples::ControlRecord;
 using samples::FormDescription;
@@ -199,16 +201,6 @@ void bringIntoView(QWidget *control, const QWidget &root)
     }
 }
 
-// The middle of a tab as the control lays its tabs out: rows of tabsPerRow
-// sharing the width, the first row on top.
-QPoint tabCentre(const TabControl &control, int tab)
-{
-    const int perRow = control.tabsPerRow();
-    const int column = tab % perRow;
-    const int left = column * control.width() / perRow;
-    const int right = (column + 1) * control.width() / perRow;
-    return {(left + right) / 2, (tab / perRow) * control.tabHeight() + control.tabHeight() / 2};
-}
 
 } // namespace
 

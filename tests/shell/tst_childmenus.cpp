@@ -2,6 +2,7 @@
 // the bar while it is the active child, its entries and shortcut keys run
 // nothing, and the frame's four menus come back after it.
 
+#include "FrameInspection.h"
 #include "samples/DesignLibrary.h"
 #include "samples/FormWidget.h"
 #include "samples/SampleWindow.h"
@@ -24,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+using frametesting::menuBarCaptions;
+using frametesting::openWindows;
 using shell::FormMain;
 
 namespace {
@@ -33,26 +36,6 @@ const QStringList kEditorMenus{u"Grupės"_qs,     u"Pozicijos"_qs,  u"Paieška"_
                                u"Valiuta"_qs,    u"Formos"_qs,     u"Nustatymai"_qs,
                                u"Perrašymas"_qs, u"Sinchronizavimas"_qs, u"Specialus"_qs};
 constexpr int kEditorEntry = 0; // of the Forms menu
-
-QStringList menuBarCaptions(const FormMain &frame)
-{
-    QStringList captions;
-    for (const QAction *menu : frame.menuBar()->actions()) {
-        if (menu->isVisible())
-            captions.append(menu->text());
-    }
-    return captions;
-}
-
-QStringList openWindows(const FormMain &frame)
-{
-    QStringList names;
-    for (const QMdiSubWindow *window : frame.mdiArea()->subWindowList()) {
-        if (window->isVisible())
-            names.append(window->objectName());
-    }
-    return names;
-}
 
 // "MnuPrDok(3)" or "MnuPrWww" below root.
 template <typename Kind>

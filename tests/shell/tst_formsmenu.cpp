@@ -1,6 +1,7 @@
 // The Forms command and the child menus, with the fixture designs of
 // tests/data/samples standing in for the product screens of entries 0 and 1.
 
+#include "FrameInspection.h"
 #include "platform/ComponentRegistry.h"
 #include "samples/DesignLibrary.h"
 #include "samples/FormWidget.h"
@@ -23,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+using frametesting::menuBarCaptions;
+using frametesting::openWindows;
 using shell::FormMain;
 
 namespace {
@@ -41,27 +44,6 @@ QAction *formsEntry(FormMain &frame, int index)
             return action;
     }
     return nullptr;
-}
-
-QStringList openWindows(const FormMain &frame)
-{
-    QStringList names;
-    for (const QMdiSubWindow *window : frame.mdiArea()->subWindowList()) {
-        if (window->isVisible())
-            names.append(window->objectName());
-    }
-    return names;
-}
-
-// The captions of the menus that show in the bar, in order.
-QStringList menuBarCaptions(const FormMain &frame)
-{
-    QStringList captions;
-    for (const QAction *menu : frame.menuBar()->actions()) {
-        if (menu->isVisible())
-            captions.append(menu->text());
-    }
-    return captions;
 }
 
 const QStringList kFrameMenus{QStringLiteral("URL"), QStringLiteral("ODBC"), QStringLiteral("Remove"),
