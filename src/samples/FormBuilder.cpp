@@ -155,7 +155,7 @@ platform::Result<QObject *> FormBuilder::createControl(const ControlRecord &reco
 
     control->setObjectName(toQString(record.name));
     if (record.index)
-        control->setProperty(kIndexProperty, int(*record.index));
+        designRootOf(container).setIndexOf(control, int(*record.index));
     if (auto *widget = qobject_cast<QWidget *>(control)) {
         if (!isLine(record.kind)) {
             const Place &place = record.place;

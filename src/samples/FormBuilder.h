@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormDescription.h"
+#include "FormWidget.h"
 #include "platform/Result.h"
 
 #include <QObject>
@@ -21,9 +22,9 @@ class ComponentRegistry;
 namespace samples {
 
 class DesignLibrary;
-class FormWidget;
 
-// Property that carries a control's array index; objectName carries its name.
+// Property that carries a menu entry's array index; objectName carries its
+// name. A control's index is held by its design root (controlIndex).
 inline constexpr char kIndexProperty[] = "index";
 
 // Turns a description into widgets. Every kind, also inside nested user
@@ -57,8 +58,7 @@ T *findControl(const QObject *root, const char *name, std::optional<int> index =
 {
     const QList<T *> candidates = root->findChildren<T *>(QString::fromLatin1(name));
     for (T *candidate : candidates) {
-        const QVariant candidateIndex = candidate->property(kIndexProperty);
-        if (index ? (candidateIndex.isValid() && candidateIndex.toInt() == *index) : !candidateIndex.isValid())
+        if (controlIndex(*candidate) == index)
             return candidate;
     }
     return nullptr;

@@ -11,4 +11,19 @@ FormWidget::FormWidget(const QString &designName, QSize designSize, QWidget *par
     resize(designSize);
 }
 
+std::optional<int> FormWidget::indexOf(const QObject *control) const
+{
+    const auto found = m_indices.constFind(control);
+    return found == m_indices.cend() ? std::nullopt : std::optional<int>(*found);
+}
+
+std::optional<int> controlIndex(const QObject &control)
+{
+    for (const QObject *above = control.parent(); above; above = above->parent()) {
+        if (const auto *root = qobject_cast<const FormWidget *>(above))
+            return root->indexOf(&control);
+    }
+    return std::nullopt;
+}
+
 } // namespace samples

@@ -50,9 +50,9 @@ QWidget *controlOf(const QWidget &root, const QString &label)
 
 namespace {
 
-QString labelOf(const QString &name, const QVariant &index)
+QString labelOf(const QString &name, std::optional<int> index)
 {
-    return index.isValid() ? QStringLiteral("%1(%2)").arg(name).arg(index.toInt()) : name;
+    return index ? QStringLiteral("%1(%2)").arg(name).arg(*index) : name;
 }
 
 void collectNames(const std::vector<ControlRecord> &records, std::set<QString> &names)
@@ -74,7 +74,7 @@ void collectShown(const QWidget &container, const QRect &visibleArea, const Form
         if (area.isEmpty())
             continue;
         if (names.count(widget->objectName()) != 0)
-            shown.append(labelOf(widget->objectName(), widget->property(samples::kIndexProperty)));
+            shown.append(labelOf(widget->objectName(), samples::controlIndex(*widget)));
         if (!qobject_cast<FormWidget *>(widget))
             collectShown(*widget, area, root, names, shown);
     }
@@ -84,7 +84,7 @@ void collectShown(const QWidget &container, const QRect &visibleArea, const Form
 
 QString recordLabel(const ControlRecord &record)
 {
-    return labelOf(QString::fromStdString(record.name), record.index ? QVariant(int(*record.index)) : QVariant());
+    return labelOf(QString::fromStdString(record.name), record.index ? std::optional<int>(*record.index) : std::nullopt);
 }
 
 const ControlRecord *findRecord(const std::vector<ControlRecord> &records, const QString &label)

@@ -45,8 +45,11 @@ Kind *named(const QObject &root, const QString &label)
     const bool hasIndex = label.contains(u'(');
     const int index = label.section(u'(', 1).chopped(hasIndex ? 1 : 0).toInt();
     for (Kind *candidate : root.findChildren<Kind *>(name)) {
-        const QVariant held = candidate->property("index");
-        if (held.isValid() == hasIndex && (!hasIndex || held.toInt() == index))
+        // Menu entries carry their index as a property, controls in their design's root.
+        const QVariant property = candidate->property("index");
+        const std::optional<int> held =
+            property.isValid() ? std::optional<int>(property.toInt()) : samples::controlIndex(*candidate);
+        if (held.has_value() == hasIndex && (!hasIndex || *held == index))
             return candidate;
     }
     return nullptr;

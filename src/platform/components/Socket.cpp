@@ -6,8 +6,14 @@ namespace platform {
 
 Socket::Socket(QObject *parent)
     : QObject(parent)
-    , m_socket(new QTcpSocket(this))
 {
+}
+
+QTcpSocket *Socket::socket()
+{
+    if (!m_socket)
+        m_socket = new QTcpSocket(this);
+    return m_socket;
 }
 
 } // namespace platform

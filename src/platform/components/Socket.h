@@ -7,7 +7,9 @@ class QTcpSocket;
 namespace platform {
 
 // The network socket control (MSWinsockLib.Winsock), invisible at run time:
-// a TCP socket that is not connected.
+// a TCP socket that is not connected. The socket is made when first asked
+// for, so that a window that only holds the control does not bring up the
+// network stack.
 class Socket : public QObject {
     Q_OBJECT
 
@@ -16,7 +18,7 @@ public:
 
     explicit Socket(QObject *parent = nullptr);
 
-    QTcpSocket *socket() const { return m_socket; }
+    QTcpSocket *socket();
 
 private:
     QTcpSocket *m_socket = nullptr;
