@@ -69,6 +69,8 @@ struct TabView {
 const TabView kTabViews[] = {
     {"frmParametrai", "-globalus", {{"SsTab1", std::nullopt, 1}}},
     {"frmParametrai", "-bendri-8", {{"SsTab1", std::nullopt, 0}, {"SsTab3", 4, 7}}},
+    {"frmParametrai", "-komercija", {{"SsTab2", std::nullopt, 3}}},
+    {"frmParametrai", "-gamyba-3", {{"SsTab2", std::nullopt, 6}, {"SsTab3", 2, 2}}},
 };
 
 // Lets the event loop lay out and paint what was just shown.

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <numeric>
 #include <set>
 
 using namespace designtesting;
@@ -70,87 +72,119 @@ void forEachRecord(const std::vector<ControlRecord> &records, const std::functio
     }
 }
 
-// The screen's names: kind, indices ("" for a single control) and whether
-// every page that places members of it is built. The names that only the
-// local pages still to come place join the table with them.
+// The parts of the screen, as the names table tells them apart.
+constexpr QChar kWindowPart = u'w';
+
+QChar localPart(int tab)
+{
+    return tab == 0 ? u'b' : tab <= 4 ? u'k' : u's';
+}
+
+// Visits every record with the part of the screen it lies on.
+void forEachRecordInPart(const std::vector<ControlRecord> &records, QChar part,
+                         const std::function<void(const ControlRecord &, QChar)> &visit)
+{
+    for (const ControlRecord &record : records) {
+        visit(record, part);
+        if (record.name == "SsTab2") {
+            for (const ControlRecord &member : record.children) {
+                visit(member, localPart(member.tabPage.value_or(0)));
+                forEachRecordInPart(member.children, localPart(member.tabPage.value_or(0)), visit);
+            }
+        } else {
+            forEachRecordInPart(record.children, part, visit);
+        }
+    }
+}
+
+// The screen's names: kind, indices ("" for a single control) and the parts
+// of the screen that place members of the name: w the window itself, its
+// company pages and the price format; b the local page "Bendri"; k the local
+// pages "Katalogas" to "Tiekimas"; s the local pages "Sandėlis" to "Formos".
 struct NameRow {
     const char *name;
     const char *kind;
     const char *indices;
-    bool complete;
+    const char *parts;
 };
 
 const NameRow kNames[] = {
-    {"CheckParams", "CheckBox", "0..643", false},
-    {"Label1", "Label", "0..102", false},
-    {"LblNust", "Label", "0..70", false},
-    {"LblInfo", "Label", "0..68", false},
-    {"Label2", "Label", "0..39", false},
-    {"LblGamyba", "Label", "0..34", false},
-    {"FrameParams", "Frame", "0..120", false},
-    {"ComboParams", "ComboBox", "0..138", false},
-    {"TextParams", "TextBox", "0..99", false},
-    {"CmdParams", "CommandButton", "0..22", false},
-    {"Line1", "Line", "0..31", false},
-    {"ListParams", "ListBox", "0..26", false},
-    {"ListViewParams", "MSComctlLib.ListView", "0..7", false},
-    {"SsTab3", "TabDlg.SSTab", "0..4", true},
-    {"CheckGlobParams", "CheckBox", "1..54", true},
-    {"CheckRodIntKain", "CheckBox", "0..4", true},
-    {"CheckRodIntKain2", "CheckBox", "0..4", true},
-    {"CheckGlob2", "CheckBox", "0..2", true},
-    {"CheckGlobPn", "CheckBox", "0..2", true},
-    {"CheckFakturaAuto", "CheckBox", "0, 1", true},
-    {"CheckNust", "CheckBox", "0, 1", true},
-    {"CheckImportFromDb", "CheckBox", "", true},
-    {"CheckRodIntKt", "CheckBox", "0", true},
-    {"CheckUzAuto", "CheckBox", "", true},
-    {"LblLink", "Label", "0..20", true},
-    {"LabelGlobPn", "Label", "0..9", true},
-    {"LblKorteles", "Label", "0..4", true},
-    {"LblSvarstykles", "Label", "0..4", true},
-    {"Label3", "Label", "0..3", true},
-    {"LblBendri", "Label", "0..2", true},
-    {"LblDirektorijos", "Label", "0..2", true},
-    {"LblImport", "Label", "0..2", true},
-    {"LblDefault", "Label", "0", true},
-    {"LblValMainChange", "Label", "", true},
-    {"FrameGlobalc", "Frame", "0..29", true},
-    {"FrameScnnum", "Frame", "", true},
-    {"Combo1", "ComboBox", "0..13", true},
-    {"ComboGlobPn", "ComboBox", "1..10", true},
-    {"Combo10", "ComboBox", "0..5", true},
-    {"ComboGlobParams", "ComboBox", "0", true},
-    {"Text10", "TextBox", "0..10", true},
-    {"TextGlobParams", "TextBox", "0..5", true},
-    {"TxtKainos", "TextBox", "0..4", true},
-    {"TextGlobEmail", "TextBox", "0..2", true},
-    {"TxtDebugSv", "TextBox", "0, 1", true},
-    {"TxtOsNustDec", "TextBox", "0, 1", true},
-    {"TxtApvalDokSum", "TextBox", "", true},
-    {"Command1", "CommandButton", "0..32", true},
-    {"CmdDirektorijos", "CommandButton", "0..5", true},
-    {"CmdLogo", "CommandButton", "0..5", true},
-    {"CmdNustPrg", "CommandButton", "0..3", true},
-    {"CmdDuomSinchr", "CommandButton", "0, 1", true},
-    {"CmdGlobVeiAuto", "CommandButton", "0, 1", true},
-    {"CmdScnnum", "CommandButton", "0, 1", true},
-    {"OptionParams", "OptionButton", "0..12", true},
-    {"Timer1", "Timer", "", true},
-    {"wObjTimer", "Timer", "", true},
-    {"ListViewGlobVeiAuto", "MSComctlLib.ListView", "0, 1", true},
-    {"ListViewComPorts", "MSComctlLib.ListView", "", true},
-    {"ListViewDuomSinchr", "MSComctlLib.ListView", "", true},
-    {"ListViewScnnum", "MSComctlLib.ListView", "", true},
-    {"SsTab1", "TabDlg.SSTab", "", true},
-    {"SsTab2", "TabDlg.SSTab", "", true},
-    {"SsTab4", "TabDlg.SSTab", "", true},
-    {"ComdiDir", "MSComDlg.CommonDialog", "", true},
-    {"ComdiFile", "MSComDlg.CommonDialog", "", true},
-    {"ComdiSabl", "MSComDlg.CommonDialog", "", true},
-    {"wObjComm", "MSCommLib.MSComm", "", true},
-    {"wObjSock", "MSWinsockLib.Winsock", "", true},
-    {"CtrSelectr1", "ctrSelectr", "", true},
+    {"CheckParams", "CheckBox", "0..643", "wbks"},
+    {"CheckGlobParams", "CheckBox", "1..54", "w"},
+    {"CheckRodIntKain", "CheckBox", "0..4", "w"},
+    {"CheckRodIntKain2", "CheckBox", "0..4", "w"},
+    {"CheckGlob2", "CheckBox", "0..2", "w"},
+    {"CheckGlobPn", "CheckBox", "0..2", "w"},
+    {"CheckFakturaAuto", "CheckBox", "0, 1", "w"},
+    {"CheckNust", "CheckBox", "0, 1", "b"},
+    {"CheckImportFromDb", "CheckBox", "", "b"},
+    {"CheckRodIntKt", "CheckBox", "0", "w"},
+    {"CheckUzAuto", "CheckBox", "", "w"},
+    {"Label1", "Label", "0..102", "wbks"},
+    {"LblNust", "Label", "0..70", "wbks"},
+    {"LblInfo", "Label", "0..68", "wbks"},
+    {"Label2", "Label", "0..39", "wk"},
+    {"LblGamyba", "Label", "0..34", "bks"},
+    {"Label5", "Label", "0..25", "ks"},
+    {"Label4", "Label", "0..23", "ks"},
+    {"LblLink", "Label", "0..20", "b"},
+    {"LabelGlobPn", "Label", "0..9", "w"},
+    {"LblKasa", "Label", "0..4", "k"},
+    {"LblKorteles", "Label", "0..4", "b"},
+    {"LblSvarstykles", "Label", "0..4", "b"},
+    {"Label3", "Label", "0..3", "w"},
+    {"LblBendri", "Label", "0..2", "b"},
+    {"LblDirektorijos", "Label", "0..2", "b"},
+    {"LblImport", "Label", "0..2", "w"},
+    {"LblDefault", "Label", "0", "b"},
+    {"LblValMainChange", "Label", "", "w"},
+    {"FrameParams", "Frame", "0..120", "wbks"},
+    {"FrameGlobalc", "Frame", "0..29", "w"},
+    {"FrameGam", "Frame", "0..19", "s"},
+    {"FrameScnnum", "Frame", "", "w"},
+    {"ComboParams", "ComboBox", "0..138", "wbks"},
+    {"Combo1", "ComboBox", "0..13", "w"},
+    {"ComboGlobPn", "ComboBox", "1..10", "w"},
+    {"Combo10", "ComboBox", "0..5", "w"},
+    {"ComboGlobParams", "ComboBox", "0", "w"},
+    {"TextParams", "TextBox", "0..99", "wbks"},
+    {"Text10", "TextBox", "0..10", "w"},
+    {"TextGlobParams", "TextBox", "0..5", "w"},
+    {"TxtKainos", "TextBox", "0..4", "w"},
+    {"TextGlobEmail", "TextBox", "0..2", "w"},
+    {"TxtDebugSv", "TextBox", "0, 1", "b"},
+    {"TxtOsNustDec", "TextBox", "0, 1", "b"},
+    {"TxtApvalDokSum", "TextBox", "", "w"},
+    {"Command1", "CommandButton", "0..32", "w"},
+    {"CmdParams", "CommandButton", "0..22", "wbks"},
+    {"CmdDirektorijos", "CommandButton", "0..5", "b"},
+    {"CmdLogo", "CommandButton", "0..5", "b"},
+    {"CmdPrTipai", "CommandButton", "0..5", "s"},
+    {"CmdNustPrg", "CommandButton", "0..3", "w"},
+    {"CmdDuomSinchr", "CommandButton", "0, 1", "w"},
+    {"CmdGlobVeiAuto", "CommandButton", "0, 1", "w"},
+    {"CmdScnnum", "CommandButton", "0, 1", "w"},
+    {"CmdFaktTipas", "CommandButton", "", "s"},
+    {"Line1", "Line", "0..31", "wbks"},
+    {"ListParams", "ListBox", "0..26", "bks"},
+    {"OptionParams", "OptionButton", "0..12", "b"},
+    {"Timer1", "Timer", "", "w"},
+    {"wObjTimer", "Timer", "", "b"},
+    {"ListViewParams", "MSComctlLib.ListView", "0..7", "wbk"},
+    {"ListViewGlobVeiAuto", "MSComctlLib.ListView", "0, 1", "w"},
+    {"ListViewComPorts", "MSComctlLib.ListView", "", "b"},
+    {"ListViewDuomSinchr", "MSComctlLib.ListView", "", "w"},
+    {"ListViewScnnum", "MSComctlLib.ListView", "", "w"},
+    {"SsTab3", "TabDlg.SSTab", "0..4", "bks"},
+    {"SsTab1", "TabDlg.SSTab", "", "w"},
+    {"SsTab2", "TabDlg.SSTab", "", "w"},
+    {"SsTab4", "TabDlg.SSTab", "", "w"},
+    {"ComdiDir", "MSComDlg.CommonDialog", "", "w"},
+    {"ComdiFile", "MSComDlg.CommonDialog", "", "w"},
+    {"ComdiSabl", "MSComDlg.CommonDialog", "", "w"},
+    {"wObjComm", "MSCommLib.MSComm", "", "b"},
+    {"wObjSock", "MSWinsockLib.Winsock", "", "b"},
+    {"CtrSelectr1", "ctrSelectr", "", "b"},
 };
 
 // The kinds that have no window at run time.
@@ -168,10 +202,9 @@ QWidget *ownControl(const QWidget &root, const QString &label)
 {
     const qsizetype open = label.indexOf(u'(');
     const QString name = open < 0 ? label : label.left(open);
-    const QVariant index = open < 0 ? QVariant() : QVariant(label.mid(open + 1).chopped(1).toInt());
+    const std::optional<int> index = open < 0 ? std::nullopt : std::optional<int>(label.mid(open + 1).chopped(1).toInt());
     for (QWidget *candidate : root.findChildren<QWidget *>(name)) {
-        const QVariant held = candidate->property(samples::kIndexProperty);
-        if (held.isValid() != index.isValid() || (index.isValid() && held.toInt() != index.toInt()))
+        if (samples::controlIndex(*candidate) != index)
             continue;
         bool nested = false;
         for (const QWidget *above = candidate->parentWidget(); above && above != &root; above = above->parentWidget())
@@ -202,6 +235,27 @@ void bringIntoView(QWidget *control, const QWidget &root)
 }
 
 
+// Compares what shows with what the design and the current tabs say: a
+// control shows when it and every container above it are designed visible
+// and every tab control above it has the control's page current. The
+// labels that differ go to wrong.
+void compareShown(const QWidget &form, const std::vector<ControlRecord> &records, bool containerShown,
+                  const TabControl *tabs, QStringList &wrong)
+{
+    for (const ControlRecord &record : records) {
+        const bool shown = containerShown && record.visible && (!tabs || record.tabPage == tabs->currentTab());
+        const QString label = recordLabel(record);
+        if (!hasNoWindow(record)) {
+            const QWidget *widget = ownControl(form, label);
+            if (!widget)
+                wrong.append(label + u" (not built)"_qs);
+            else if (widget->isVisible() != shown)
+                wrong.append(label + (shown ? u" (not shown)"_qs : u" (shown)"_qs));
+        }
+        compareShown(form, record.children, shown, tabControlOf(form, label), wrong);
+    }
+}
+
 } // namespace
 
 class TestParameterScreen : public QObject {
@@ -211,47 +265,64 @@ public:
     static void initMain() { shell::prepareApplication(); }
 
 private Q_SLOTS:
-    // The screen's parts: the controls outside the tab controls, and the tab
-    // pages, each with every level of records on it.
+    // The screen's parts: the whole window, the controls outside the tab
+    // controls, and groups of tab pages, each with every level of records on
+    // them.
     void thePartsHoldTheirRecordsByKind_data()
     {
-        QTest::addColumn<QString>("tabControl"); // empty: the window's own records beside SsTab1
-        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("tabControl"); // empty: the window's own records beside SsTab1; "*": all
+        QTest::addColumn<QList<int>>("tabs");
         QTest::addColumn<int>("records");
         QTest::addColumn<QString>("kinds");
+        QTest::newRow("the whole window")
+            << u"*"_qs << QList<int>{} << 1808
+            << u"CheckBox 721, Label 429, Frame 172, ComboBox 170, TextBox 130, CommandButton 85, Line 32, "
+               "ListBox 27, OptionButton 13, Timer 2, MSComctlLib.ListView 13, TabDlg.SSTab 8, "
+               "MSComDlg.CommonDialog 3, MSCommLib.MSComm 1, MSWinsockLib.Winsock 1, ctrSelectr 1"_qs;
         QTest::newRow("outside the tab controls")
-            << QString() << -1 << 11 << u"Timer 1, CheckBox 1, MSComDlg.CommonDialog 3, CommandButton 3, Label 3"_qs;
+            << QString() << QList<int>{} << 11 << u"Timer 1, CheckBox 1, MSComDlg.CommonDialog 3, CommandButton 3, Label 3"_qs;
         QTest::newRow("Globalūs parametrai")
-            << u"SsTab1"_qs << 1 << 287
+            << u"SsTab1"_qs << QList<int>{1} << 287
             << u"Label 77, CheckBox 74, CommandButton 43, Frame 31, ComboBox 31, TextBox 26, "
                "MSComctlLib.ListView 4, TabDlg.SSTab 1"_qs;
         QTest::newRow("Kainų formatas")
-            << u"SsTab1"_qs << 2 << 50
+            << u"SsTab1"_qs << QList<int>{2} << 50
             << u"Label 14, CheckBox 11, Frame 6, ComboBox 6, TextBox 6, Line 5, MSComctlLib.ListView 1, "
                "CommandButton 1"_qs;
         QTest::newRow("Bendri")
-            << u"SsTab2"_qs << 0 << 607
+            << u"SsTab2"_qs << QList<int>{0} << 607
             << u"TabDlg.SSTab 1, CheckBox 204, Label 159, TextBox 64, Frame 57, ComboBox 55, CommandButton 26, "
                "Line 17, OptionButton 13, MSComctlLib.ListView 6, ListBox 1, Timer 1, MSCommLib.MSComm 1, "
                "MSWinsockLib.Winsock 1, ctrSelectr 1"_qs;
+        QTest::newRow("Katalogas to Tiekimas")
+            << u"SsTab2"_qs << QList<int>{1, 2, 3, 4} << 422
+            << u"CheckBox 224, Label 85, ComboBox 44, Frame 33, TextBox 14, ListBox 8, Line 6, CommandButton 4, "
+               "TabDlg.SSTab 2, MSComctlLib.ListView 2"_qs;
+        QTest::newRow("Sandėlis to Formos")
+            << u"SsTab2"_qs << QList<int>{5, 6, 7} << 429
+            << u"CheckBox 207, Label 91, Frame 45, ComboBox 34, TextBox 20, ListBox 18, CommandButton 8, Line 4, "
+               "TabDlg.SSTab 2"_qs;
     }
 
     void thePartsHoldTheirRecordsByKind()
     {
         QFETCH(QString, tabControl);
-        QFETCH(int, tab);
+        QFETCH(QList<int>, tabs);
         QFETCH(int, records);
         QFETCH(QString, kinds);
         std::vector<ControlRecord> part;
-        if (tabControl.isEmpty()) {
+        if (tabControl == u"*") {
+            part = screen().controls;
+        } else if (tabControl.isEmpty()) {
             for (const ControlRecord &record : screen().controls) {
                 if (record.name != "SsTab1")
                     part.push_back(record);
             }
         } else {
-            const ControlRecord *tabs = findRecord(screen().controls, tabControl);
-            QVERIFY(tabs);
-            part = pageOf(*tabs, tab);
+            const ControlRecord *tabControlRecord = findRecord(screen().controls, tabControl);
+            QVERIFY(tabControlRecord);
+            for (const int tab : tabs)
+                std::ranges::move(pageOf(*tabControlRecord, tab), std::back_inserter(part));
         }
         QCOMPARE(countRecords(part), records);
         std::map<std::string, int> counted;
@@ -278,6 +349,14 @@ private Q_SLOTS:
         row("SsTab4", 4, "Gamyba", 2, 15);
         row("SsTab4", 5, "Nustatymai", 10, 33);
         row("SsTab4", 6, "Papildomai", 1, 6);
+        row("SsTab2", 0, "Bendri", 1, 607);
+        row("SsTab2", 1, "Katalogas", 22, 89);
+        row("SsTab2", 2, "Klientai", 6, 51);
+        row("SsTab2", 3, "Komercija", 1, 220);
+        row("SsTab2", 4, "Tiekimas", 6, 62);
+        row("SsTab2", 5, "Sandėlis", 1, 171);
+        row("SsTab2", 6, "Gamyba", 1, 196);
+        row("SsTab2", 7, "Formos", 8, 62);
         row("SsTab3(4)", 0, "1", 15, 74);
         row("SsTab3(4)", 1, "2", 11, 129);
         row("SsTab3(4)", 2, "3", 7, 74);
@@ -286,6 +365,18 @@ private Q_SLOTS:
         row("SsTab3(4)", 5, "6", 7, 48);
         row("SsTab3(4)", 6, "7", 7, 83);
         row("SsTab3(4)", 7, "8", 8, 50);
+        row("SsTab3(0)", 0, "1", 2, 2);
+        row("SsTab3(0)", 1, "2", 2, 2);
+        row("SsTab3(1)", 0, "1", 8, 76);
+        row("SsTab3(1)", 1, "2", 5, 64);
+        row("SsTab3(1)", 2, "3", 12, 79);
+        row("SsTab3(3)", 0, "1", 9, 79);
+        row("SsTab3(3)", 1, "2", 10, 79);
+        row("SsTab3(3)", 2, "3", 3, 12);
+        row("SsTab3(2)", 0, "1", 7, 43);
+        row("SsTab3(2)", 1, "2", 7, 56);
+        row("SsTab3(2)", 2, "3", 8, 81);
+        row("SsTab3(2)", 3, "4", 1, 15);
     }
 
     void theTabsHoldTheirRecords()
@@ -368,34 +459,35 @@ private Q_SLOTS:
         QCOMPARE(int(labels.size()), countRecords(screen().controls));
     }
 
-    // The screen's names with their kinds and indices. Arrays spread over
-    // pages keep their indices and gaps: the members placed so far lie
-    // within the array's indices, and an array whose pages are all in holds
-    // them all.
-    void theNamesKeepTheirKindsAndIndices_data()
+    // The screen's names with their kinds and indices: arrays spread over
+    // pages keep their indices and gaps, and the members of a name lie on
+    // the parts of the screen that the table gives.
+    void theNamesKeepTheirKindsIndicesAndParts_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("indices"); // empty: a single control
-        QTest::addColumn<bool>("complete");
+        QTest::addColumn<QString>("parts");
         for (const NameRow &row : kNames)
             QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.kind)
-                                    << QString::fromLatin1(row.indices) << row.complete;
+                                    << QString::fromLatin1(row.indices) << QString::fromLatin1(row.parts);
     }
 
-    void theNamesKeepTheirKindsAndIndices()
+    void theNamesKeepTheirKindsIndicesAndParts()
     {
         QFETCH(QString, name);
         QFETCH(QString, kind);
         QFETCH(QString, indices);
-        QFETCH(bool, complete);
+        QFETCH(QString, parts);
         std::vector<std::uint16_t> held;
         int records = 0;
         bool single = false;
-        forEachRecord(screen().controls, [&](const ControlRecord &record) {
+        std::set<QChar> placedIn;
+        forEachRecordInPart(screen().controls, kWindowPart, [&](const ControlRecord &record, QChar part) {
             if (QString::fromStdString(record.name) != name)
                 return;
             ++records;
+            placedIn.insert(part);
             QCOMPARE(QString::fromStdString(record.kind), kind);
             if (record.index)
                 held.push_back(*record.index);
@@ -403,6 +495,11 @@ private Q_SLOTS:
                 single = true;
         });
         QVERIFY2(records > 0, "no record of this name");
+        QString placed;
+        for (const QChar part : placedIn)
+            placed.append(part);
+        std::sort(parts.begin(), parts.end());
+        QCOMPARE(placed, parts);
         if (indices.isEmpty()) {
             QVERIFY(single);
             QCOMPARE(records, 1);
@@ -410,13 +507,7 @@ private Q_SLOTS:
         }
         QVERIFY(!single);
         std::sort(held.begin(), held.end());
-        const std::vector<std::uint16_t> all = indexList(indices);
-        if (complete) {
-            QCOMPARE(held, all);
-        } else {
-            QVERIFY(std::includes(all.begin(), all.end(), held.begin(), held.end()));
-            QVERIFY(std::adjacent_find(held.begin(), held.end()) == held.end());
-        }
+        QCOMPARE(held, indexList(indices));
     }
 
     // Every name of the screen is one of the table's.
@@ -430,7 +521,7 @@ private Q_SLOTS:
         });
     }
 
-    // The window's look: the default font and colours but for the link
+    // The window's look: the default font and colours but for the 181 link
     // labels (MS Sans Serif 8.25 underlined, Baltic), CheckGlob2 (9.75) and
     // LblNust(43) (Calibri); the tab controls on the button face, two list
     // views on colours of their own; every combo box a list without text.
@@ -438,6 +529,7 @@ private Q_SLOTS:
     {
         int largerChecks = 0;
         int calibri = 0;
+        std::map<QString, int> links; // by caption
         forEachRecord(screen().controls, [&](const ControlRecord &record) {
             const QString label = recordLabel(record);
             if (record.kind == "ComboBox") {
@@ -461,6 +553,7 @@ private Q_SLOTS:
                     QVERIFY2(record.kind == "Label" && font.underline && font.face == "MS Sans Serif" &&
                                  font.points == 8.25,
                              qPrintable(label));
+                    ++links[QString::fromStdString(record.caption)];
                 }
             }
             QVERIFY2(!record.foreColour, qPrintable(label));
@@ -475,53 +568,75 @@ private Q_SLOTS:
         });
         QCOMPARE(largerChecks, 3);
         QCOMPARE(calibri, 1);
+        // 181 link labels: 60 question marks, 16 arrows, the rest short words.
+        QCOMPARE(std::accumulate(links.begin(), links.end(), 0, [](int sum, const auto &caption) {
+                     return sum + caption.second;
+                 }),
+                 181);
+        QCOMPARE(links[u"?"_qs], 60);
+        QCOMPARE(links[u">"_qs], 16);
     }
 
-    // The settings of the parts built here that the design lists one by one.
-    void thePartsSettingsLieOnTheRecordsTheyName_data()
+    // The settings that the design lists one by one, for the window with its
+    // company pages and price format (w) and for the local pages "Katalogas"
+    // to "Formos" (ks).
+    void theSettingsLieOnTheRecordsTheyName_data()
     {
+        QTest::addColumn<QString>("parts");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("records");
-        QTest::newRow("standard buttons") << u"style=0"_qs << u"Command1(6) Command1(13) CmdScnnum(0) CmdScnnum(1)"_qs;
-        QTest::newRow("right-aligned labels")
-            << u"align=1"_qs
-            << u"LblNust(3) LblNust(4) LblNust(5) LblNust(6) LblNust(7) LblNust(13) LblNust(14) LblNust(15) "
-               "LblNust(16) LblNust(19) LblNust(37) LblNust(43) LblNust(55) LblNust(56) LblValMainChange"_qs;
-        QTest::newRow("tips") << u"tip"_qs << u"Label2(11) Label2(28) Label2(37)"_qs;
-        QTest::newRow("hidden")
-            << u"hidden"_qs
-            << u"LblImport(0) TextParams(39) CmdGlobVeiAuto(0) CmdGlobVeiAuto(1) CmdDuomSinchr(0) CmdDuomSinchr(1) "
-               "FrameScnnum"_qs;
-        QTest::newRow("disabled") << u"disabled"_qs << u"TextParams(39)"_qs;
+        const auto row = [](const char *parts, const char *setting, const char *records) {
+            QTest::addRow("%s %s", parts, setting)
+                << QString::fromLatin1(parts) << QString::fromLatin1(setting) << QString::fromLatin1(records);
+        };
+        row("w", "style=0", "Command1(6) Command1(13) CmdScnnum(0) CmdScnnum(1)");
+        row("w", "align=1", "LblNust(3) LblNust(4) LblNust(5) LblNust(6) LblNust(7) LblNust(13) LblNust(14) "
+                            "LblNust(15) LblNust(16) LblNust(19) LblNust(37) LblNust(43) LblNust(55) LblNust(56) "
+                            "LblValMainChange");
+        row("w", "align=2", "");
+        row("w", "box right", "");
+        row("w", "tip", "Label2(11) Label2(28) Label2(37)");
+        row("w", "hidden", "LblImport(0) TextParams(39) CmdGlobVeiAuto(0) CmdGlobVeiAuto(1) CmdDuomSinchr(0) "
+                           "CmdDuomSinchr(1) FrameScnnum");
+        row("w", "disabled", "TextParams(39)");
+        row("w", "multi-line", "");
+        row("ks", "style=0", "CmdParams(22) CmdPrTipai(3) CmdPrTipai(5)");
+        row("ks", "align=1", "LblNust(0) LblNust(1) LblNust(11) LblNust(25) LblNust(26) LblNust(34) LblNust(57) "
+                             "LblNust(58) LblNust(64) LblNust(65) LblInfo(56) LblInfo(57)");
+        row("ks", "align=2", "LblNust(67) LblNust(68)");
+        row("ks", "box right",
+            "CheckParams(99) CheckParams(105) CheckParams(129) CheckParams(134) CheckParams(135) CheckParams(136) "
+            "CheckParams(181) CheckParams(195) CheckParams(203) CheckParams(220) CheckParams(224) "
+            "CheckParams(225) CheckParams(297) CheckParams(353) CheckParams(447) CheckParams(584) "
+            "CheckParams(600) CheckParams(633) CheckParams(638)");
+        row("ks", "tip", "LblInfo(38) CheckParams(110)");
+        row("ks", "hidden", "ListParams(20) ListParams(21) ComboParams(27) FrameParams(8) FrameParams(95) "
+                            "LblNust(57) LblNust(58) TextParams(84) TextParams(85)");
+        row("ks", "disabled", "");
+        row("ks", "sorted", "ComboParams(106)");
+        row("ks", "multi-line", "");
     }
 
-    void thePartsSettingsLieOnTheRecordsTheyName()
+    void theSettingsLieOnTheRecordsTheyName()
     {
+        QFETCH(QString, parts);
         QFETCH(QString, setting);
         QFETCH(QString, records);
         const std::map<QString, std::function<bool(const ControlRecord &)>> tests{
             {u"style=0"_qs, [](const ControlRecord &r) { return r.kind == "CommandButton" && r.style == 0; }},
             {u"align=1"_qs, [](const ControlRecord &r) { return r.kind == "Label" && r.alignment == 1; }},
+            {u"align=2"_qs, [](const ControlRecord &r) { return r.kind == "Label" && r.alignment == 2; }},
+            {u"box right"_qs, [](const ControlRecord &r) { return r.kind == "CheckBox" && r.alignment == 1; }},
             {u"tip"_qs, [](const ControlRecord &r) { return !r.toolTip.empty(); }},
             {u"hidden"_qs, [](const ControlRecord &r) { return !r.visible; }},
             {u"disabled"_qs, [](const ControlRecord &r) { return !r.enabled; }},
+            {u"sorted"_qs, [](const ControlRecord &r) { return r.sorted; }},
+            {u"multi-line"_qs, [](const ControlRecord &r) { return r.multiLine; }},
         };
         const auto test = tests.at(setting);
-        // The parts built here: everything but the local tab control's pages.
-        std::vector<ControlRecord> parts;
-        for (const ControlRecord &record : screen().controls) {
-            if (record.name != "SsTab1") {
-                parts.push_back(record);
-                continue;
-            }
-            for (const ControlRecord &member : record.children) {
-                if (member.name != "SsTab2")
-                    parts.push_back(member);
-            }
-        }
         QStringList found;
-        forEachRecord(parts, [&](const ControlRecord &record) {
-            if (test(record))
+        forEachRecordInPart(screen().controls, kWindowPart, [&](const ControlRecord &record, QChar part) {
+            if (parts.contains(part) && test(record))
                 found.append(recordLabel(record));
         });
         found.sort();
@@ -545,6 +660,9 @@ private Q_SLOTS:
             << u"ListViewScnnum"_qs
             << u"Eilės numeris 1200; Dokumento numeris 2000; Data 1025; Padalinys 1200; Tipas 1000"_qs;
         QTest::newRow("ListViewParams(5)") << u"ListViewParams(5)"_qs << u"Kur 3500"_qs;
+        QTest::newRow("ListViewParams(0)")
+            << u"ListViewParams(0)"_qs << u"Grupės tipas 1300; Rodyti 800; Leisti 800"_qs;
+        QTest::newRow("ListViewParams(1)") << u"ListViewParams(1)"_qs << u"Kur 2000; Keisti 600; Šalinti 600"_qs;
     }
 
     void theListViewsShowTheirColumns()
@@ -583,6 +701,9 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"Label2(28)"_qs)->toolTip), u"A,R-99,..."_qs);
         QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"Label2(37)"_qs)->toolTip),
                  u"<Shift> + <Ctrl> + <Mouse right>"_qs);
+        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"LblInfo(38)"_qs)->toolTip), u"330"_qs);
+        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"CheckParams(110)"_qs)->toolTip),
+                 u"Grupės charakteristikos | Komplekto dalys"_qs);
     }
 
     // For every tab control and every tab: the page's designed-visible
@@ -622,7 +743,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         for (const char *label : {"LblImport(0)", "TextParams(39)", "CmdGlobVeiAuto(0)", "CmdGlobVeiAuto(1)",
                                   "CmdDuomSinchr(0)", "CmdDuomSinchr(1)", "FrameScnnum", "CmdScnnum(0)",
-                                  "CmdScnnum(1)", "ListViewScnnum"})
+                                  "CmdScnnum(1)", "ListViewScnnum", "ListParams(20)", "ListParams(21)",
+                                  "ComboParams(27)", "FrameParams(8)", "CheckParams(471)", "CheckParams(472)",
+                                  "FrameParams(95)", "ComboParams(130)", "CmdParams(22)", "LblNust(61)",
+                                  "LblNust(57)", "LblNust(58)", "TextParams(84)", "TextParams(85)"})
             QTest::newRow(label) << QString::fromLatin1(label);
     }
 
@@ -676,6 +800,75 @@ private Q_SLOTS:
         QVERIFY(!ownControl(form, u"FrameGlobalc(19)"_qs)->isVisible()); // on "Bendri"
         QVERIFY(!ownControl(form, u"SsTab2"_qs)->isVisible());
         QVERIFY(ownControl(form, u"CmdParams(2)"_qs)->isVisible());
+    }
+
+    // A click on a local tab shows its page with its nested tab control on
+    // the current tab, and nothing of the other pages; a click on a nested
+    // tab then shows that tab. Every control under the local tab control is
+    // checked, the designed-hidden ones included.
+    void aClickOnALocalTabShowsItsPageOnly_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("nested"); // a tab control on the page, or empty
+        QTest::addColumn<int>("nestedTab");
+        QTest::addColumn<QString>("shownThen");
+        QTest::newRow("Katalogas") << 1 << u"FrameParams(20) SsTab3(0) ListViewParams(0) Label2(24)"_qs
+                                   << u"SsTab3(0)"_qs << 1 << u"ListViewParams(1) Label2(26)"_qs;
+        QTest::newRow("Klientai") << 2 << u"FrameParams(61) FrameParams(14) CmdParams(1)"_qs << QString() << 0
+                                  << QString();
+        QTest::newRow("Komercija")
+            << 3 << u"FrameParams(50) FrameParams(7) FrameParams(79) FrameParams(90) FrameParams(100)"_qs
+            << u"SsTab3(1)"_qs << 0
+            << u"FrameParams(37) FrameParams(6) CheckParams(257) CheckParams(262) CheckParams(446) "
+               "CheckParams(507) CheckParams(515) CheckParams(520)"_qs;
+        QTest::newRow("Tiekimas") << 4 << u"FrameParams(11) FrameParams(51) FrameParams(60)"_qs << QString() << 0
+                                  << QString();
+        QTest::newRow("Sandėlis") << 5 << u"FrameParams(24) CmdPrTipai(0) FrameParams(10)"_qs << u"SsTab3(3)"_qs
+                                  << 0 << u"FrameParams(9) CmdFaktTipas LblNust(0) LblNust(1)"_qs;
+        QTest::newRow("Gamyba") << 6 << u"FrameGam(16) LblGamyba(30)"_qs << u"SsTab3(2)"_qs << 2
+                                << u"FrameGam(2) CmdPrTipai(3) CmdPrTipai(5) FrameGam(0) FrameGam(1)"_qs;
+        QTest::newRow("Formos") << 7 << u"FrameParams(118) FrameParams(52) FrameParams(83)"_qs << QString() << 0
+                                << QString();
+    }
+
+    void aClickOnALocalTabShowsItsPageOnly()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, shown);
+        QFETCH(QString, nested);
+        QFETCH(int, nestedTab);
+        QFETCH(QString, shownThen);
+        shell::FormMain frame(platform::ComponentRegistry::standard(), &samples::DesignLibrary::embedded());
+        frame.resize(1280, 1024);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.formsCommand(kFormsEntry);
+        samples::SampleWindow *window = frame.sampleWindow(kScreen.toStdString());
+        QVERIFY(window && window->form());
+        const QWidget &form = *window->form();
+        const ControlRecord *localRecord = findRecord(screen().controls, u"SsTab2"_qs);
+        TabControl *local = tabControlOf(form, u"SsTab2"_qs);
+        QVERIFY(localRecord && local);
+
+        QTest::mouseClick(local, Qt::LeftButton, {}, tabCentre(*local, tab));
+        QCOMPARE(local->currentTab(), tab);
+        QStringList wrong;
+        compareShown(form, localRecord->children, true, local, wrong);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", "_qs)));
+        for (const QString &label : sortedList(shown))
+            QVERIFY2(ownControl(form, label)->isVisible(), qPrintable(label));
+        if (nested.isEmpty())
+            return;
+
+        TabControl *inner = tabControlOf(form, nested);
+        QVERIFY(inner);
+        QTest::mouseClick(inner, Qt::LeftButton, {}, tabCentre(*inner, nestedTab));
+        QCOMPARE(inner->currentTab(), nestedTab);
+        compareShown(form, localRecord->children, true, local, wrong);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", "_qs)));
+        for (const QString &label : sortedList(shownThen))
+            QVERIFY2(ownControl(form, label)->isVisible(), qPrintable(label));
     }
 
     // What the user changed goes with the window: every check box ticked,

@@ -65,6 +65,11 @@ private Q_SLOTS:
                "ComboBox 24, ListBox 4, PictureBox 1, Timer 1, Line 1, MSHierarchicalFlexGridLib.MSHFlexGrid 23, "
                "MSComCtl2.DTPicker 11, MSComCtl2.MonthView 2, MSComCtl2.UpDown 1, MSComctlLib.ListView 1, "
                "MSComctlLib.ProgressBar 1, MSComDlg.CommonDialog 1"_qs;
+        QTest::newRow("frmParametrai")
+            << u"frmParametrai"_qs << QSize(15060, 10860) << 1808 << 76 << 56
+            << u"CheckBox 721, Label 429, Frame 172, ComboBox 170, TextBox 130, CommandButton 85, Line 32, "
+               "ListBox 27, OptionButton 13, Timer 2, MSComctlLib.ListView 13, TabDlg.SSTab 8, "
+               "MSComDlg.CommonDialog 3, MSCommLib.MSComm 1, MSWinsockLib.Winsock 1, ctrSelectr 1"_qs;
         QTest::newRow("ctrInterval")
             << u"ctrInterval"_qs << QSize(5880, 480) << 10 << -1 << -1
             << u"Label 4, TextBox 3, Frame 1, MSComCtl2.DTPicker 1, MSComCtl2.UpDown 1"_qs;
@@ -338,7 +343,7 @@ private Q_SLOTS:
         row("ctrPvm", "*", "hidden", 50);
         row("frmParametrai", "CheckBox", "face=MS Sans Serif", 3); // CheckGlob2, 9.75 pt
         row("frmParametrai", "Label", "face=Calibri", 1);
-        row("frmParametrai", "Label", "tip", 3);
+        row("frmParametrai", "Label", "tip", 4); // Label2(11, 28, 37), LblInfo(38)
         row("frmParametrai", "*", "hidden at the top", 1);
     }
 
@@ -438,6 +443,11 @@ private Q_SLOTS:
         row("frmParametrai", "Line1(13)", "SsTab1/FrameParams(25)");
         row("frmParametrai", "LblImport(0)", "");
         row("frmParametrai", "CtrSelectr1", "SsTab1/SsTab2/SsTab3(4)/FrameParams(28)");
+        row("frmParametrai", "CmdPrTipai(4)", "SsTab1/SsTab2/SsTab3(3)/FrameParams(24)");
+        row("frmParametrai", "CmdPrTipai(5)", "SsTab1/SsTab2/SsTab3(2)/FrameGam(2)");
+        row("frmParametrai", "FrameParams(57)", "SsTab1/SsTab2/SsTab3(1)/FrameParams(100)");
+        row("frmParametrai", "TextParams(3)", "SsTab1/SsTab2/FrameParams(11)/FrameParams(51)");
+        row("frmParametrai", "CmdParams(22)", "SsTab1/SsTab2/FrameParams(109)/FrameParams(95)");
         row("ctrCharakIsZod", "CmdAct(1)", "FrameMain");
         row("frmPvmf", "PicBarkodast(0)", "");
         row("frmPvmf", "TabStrip1", "FrameMain");
