@@ -31,7 +31,11 @@ public:
 protected:
     CheckWindow(const platform::ComponentRegistry &registry, const CheckWindowDesign &design);
 
-    platform::Result<const samples::FormDescription *> design() const override { return &m_design; }
+    // The window's own design, kept with it: the result is a view of it.
+    platform::Result<std::shared_ptr<const samples::FormDescription>> design() const override
+    {
+        return std::shared_ptr<const samples::FormDescription>(std::shared_ptr<void>(), &m_design);
+    }
     void attach(QMdiSubWindow &window, samples::FormWidget &form) override;
 
     // The window's own check, run by the button and by Enter in Text1.

@@ -31,11 +31,15 @@ QStringList tabCaptions(const ControlRecord &record)
     return captions;
 }
 
-void setBackColour(QPalette &palette, DesignColourValue colour)
+// A tab control shows its back colour on its pages and tabs only; other
+// controls also fill their fields (Base) with it.
+void setBackColour(QPalette &palette, DesignColourValue colour, const QWidget &control)
 {
     const QColor back = platform::resolveDesignColour(colour, palette);
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, back);
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::Button, back);
+    if (!qobject_cast<const platform::TabControl *>(&control))
+        palette.setColor(QPalette::Base, back);
 }
 
 // The system's colours, every role set, so that a control takes no colour
@@ -78,7 +82,7 @@ void applyColours(const ControlRecord &record, QWidget &control)
     const bool setsBack = record.backColour && !ignoresBackColour;
     QPalette palette = systemPalette(control);
     if (setsBack) {
-        setBackColour(palette, *record.backColour);
+        setBackColour(palette, *record.backColour, control);
         control.setAutoFillBackground(true);
     }
     if (record.foreColour) {
@@ -86,6 +90,11 @@ void applyColours(const ControlRecord &record, QWidget &control)
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(role, fore);
     }
+    // Colours that are the system's own (the tab controls' button face)
+    // change nothing, and left unset they spare every control inside a
+    // palette of its own: close to a megabyte on the largest screen.
+    if (!aContainerHasColours(control) && palette == QApplication::palette(&control))
+        return;
     control.setPalette(palette);
 }
 
@@ -144,7 +153,7 @@ void applyDesignDefaultFont(QWidget &root)
 void applyDesignBackColour(DesignColourValue colour, QWidget &root)
 {
     QPalette palette = root.palette();
-    setBackColour(palette, colour);
+    setBackColour(palette, colour, root);
     root.setPalette(palette);
     root.setAutoFillBackground(true);
 }

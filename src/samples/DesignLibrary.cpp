@@ -74,19 +74,35 @@ platform::Result<const FormDescription *> DesignLibrary::find(std::string_view n
         return platform::Failure{QStringLiteral("There is no design named '%1'.").arg(toQString(name))};
     const Entry &entry = found->second;
     if (!entry.description) {
-        const QByteArray &text = entry.source.text;
-        ReadResult read = readDescription(std::string_view(text.constData(), std::size_t(text.size())),
-                                          QFileInfo(entry.source.fileName).fileName().toStdString(), m_names);
-        if (!read.description)
-            return platform::Failure{QString::fromStdString(read.error.message())};
-        if (read.description->name != found->first) {
-            return platform::Failure{QStringLiteral("%1:1: the design is named '%2' but its file '%3'")
-                                         .arg(entry.source.fileName, toQString(read.description->name),
-                                              toQString(found->first))};
-        }
-        entry.description = std::make_unique<FormDescription>(std::move(*read.description));
+        platform::Result<std::unique_ptr<FormDescription>> read = readEntry(found->first, entry);
+        if (!read)
+            return platform::Failure{read.description()};
+        entry.description = read.takeValue();
     }
     return static_cast<const FormDescription *>(entry.description.get());
+}
+
+platform::Result<std::unique_ptr<FormDescription>> DesignLibrary::read(std::string_view name) const
+{
+    const auto found = m_entries.find(name);
+    if (found == m_entries.end())
+        return platform::Failure{QStringLiteral("There is no design named '%1'.").arg(toQString(name))};
+    return readEntry(found->first, found->second);
+}
+
+platform::Result<std::unique_ptr<FormDescription>> DesignLibrary::readEntry(const std::string &name,
+                                                                            const Entry &entry) const
+{
+    const QByteArray &text = entry.source.text;
+    ReadResult read = readDescription(std::string_view(text.constData(), std::size_t(text.size())),
+                                      QFileInfo(entry.source.fileName).fileName().toStdString(), m_names);
+    if (!read.description)
+        return platform::Failure{QString::fromStdString(read.error.message())};
+    if (read.description->name != name) {
+        return platform::Failure{QStringLiteral("%1:1: the design is named '%2' but its file '%3'")
+                                     .arg(entry.source.fileName, toQString(read.description->name), toQString(name))};
+    }
+    return std::make_unique<FormDescription>(std::move(*read.description));
 }
 
 platform::Status DesignLibrary::checkNesting(const FormDescription &design, std::vector<std::string> &path) const

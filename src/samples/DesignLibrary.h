@@ -18,7 +18,8 @@ namespace samples {
 
 // The designs the program knows: sample windows and user controls, one
 // description file each, named after the design ("frmPrekDesc.design").
-// A design is read the first time it is asked for and kept.
+// A design found by name is read the first time it is asked for and kept;
+// one read afresh is the caller's alone.
 class DesignLibrary {
 public:
     struct Source {
@@ -42,6 +43,9 @@ public:
 
     // The design, or the reader's "file:line: reason" for a malformed file.
     platform::Result<const FormDescription *> find(std::string_view name) const;
+    // The design read afresh and not kept, for a window that needs it only
+    // while it is built.
+    platform::Result<std::unique_ptr<FormDescription>> read(std::string_view name) const;
 
     // Reads every design and checks that what they nest exists, is a user
     // control and does not nest itself; the first fault found.
@@ -53,6 +57,7 @@ private:
         mutable std::unique_ptr<FormDescription> description; // once read
     };
 
+    platform::Result<std::unique_ptr<FormDescription>> readEntry(const std::string &name, const Entry &entry) const;
     platform::Status checkNesting(const FormDescription &design, std::vector<std::string> &path) const;
 
     std::map<std::string, Entry, std::less<>> m_entries;

@@ -13,9 +13,12 @@ SampleWindow::SampleWindow(const platform::ComponentRegistry &registry, const De
 {
 }
 
-platform::Result<const FormDescription *> SampleWindow::design() const
+platform::Result<std::shared_ptr<const FormDescription>> SampleWindow::design() const
 {
-    return m_library.find(m_designName);
+    platform::Result<std::unique_ptr<FormDescription>> read = m_library.read(m_designName);
+    if (!read)
+        return platform::Failure{read.description()};
+    return std::shared_ptr<const FormDescription>(read.takeValue());
 }
 
 std::unique_ptr<SampleWindow> makeSampleWindow(const platform::ComponentRegistry &registry,

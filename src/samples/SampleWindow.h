@@ -16,7 +16,7 @@ public:
     const std::string &designName() const { return m_designName; }
 
 protected:
-    platform::Result<const FormDescription *> design() const override;
+    platform::Result<std::shared_ptr<const FormDescription>> design() const override;
 
 private:
     const DesignLibrary &m_library;

@@ -2,6 +2,7 @@
 
 #include "FormBuilder.h"
 #include "FormWidget.h"
+#include "platform/FreedMemory.h"
 #include "platform/ProgramIcon.h"
 #include "platform/Twips.h"
 
@@ -58,11 +59,19 @@ platform::Status WindowInstance::open(QMdiArea &area)
 {
     if (isOpen())
         return {};
-
-    const platform::Result<const FormDescription *> found = design();
+    platform::Result<std::shared_ptr<const FormDescription>> found = design();
     if (!found)
         return platform::Failure{found.description()};
-    const FormDescription &description = *found.value();
+    platform::Status opened = openFrom(*found.value(), area);
+    // The design read for this opening is gone now; the pages it took go
+    // back to the system, not only to the allocator.
+    found = platform::Failure{};
+    platform::returnFreedMemory();
+    return opened;
+}
+
+platform::Status WindowInstance::openFrom(const FormDescription &description, QMdiArea &area)
+{
     platform::Result<std::unique_ptr<FormWidget>> built = FormBuilder(m_registry, m_library).build(description);
     if (!built)
         return platform::Failure{built.description()};

@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QMdiArea;
 
 namespace platform {
@@ -39,14 +41,17 @@ public:
     FormWidget *form() const;
 
 protected:
-    // The design to build, or why there is none.
-    virtual platform::Result<const FormDescription *> design() const = 0;
+    // The design to build, or why there is none. It is let go once the
+    // window is built: a window that is not kept need not keep its design.
+    virtual platform::Result<std::shared_ptr<const FormDescription>> design() const = 0;
     // Attaches the window's routines to the freshly built controls.
     virtual void attach(QMdiSubWindow &window, FormWidget &form);
     // Shows the window in its state at opening.
     virtual void runOpeningSteps(QMdiSubWindow &window, const FormDescription &design);
 
 private:
+    platform::Status openFrom(const FormDescription &description, QMdiArea &area);
+
     const platform::ComponentRegistry &m_registry;
     const DesignLibrary *m_library;
     QPointer<QMdiSubWindow> m_subWindow;

@@ -59,23 +59,30 @@ private Q_SLOTS:
             QVERIFY(border->borderRect().top() > 0); // the line runs through the caption
     }
 
+    // Also inside the parameters screen's tab controls, whose back colour is
+    // the system's button face: a field there keeps the system's white.
     void aControlWithoutColoursShowsTheSystems_data()
     {
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QColor>("text"); // invalid: the system's
         const QColor darkBlue(0, 0, 128);
-        QTest::newRow("the panel's caption") << u"Fr1"_qs << darkBlue;
-        QTest::newRow("a caption with its colour") << u"Lab1(0)"_qs << darkBlue;
-        QTest::newRow("Lab1(6)") << u"Lab1(6)"_qs << QColor();
-        QTest::newRow("Lab1(7)") << u"Lab1(7)"_qs << QColor();
-        QTest::newRow("Lab1(8)") << u"Lab1(8)"_qs << QColor();
+        QTest::newRow("the panel's caption") << u"frm_ProjDarbGraf1"_qs << u"Fr1"_qs << darkBlue;
+        QTest::newRow("a caption with its colour") << u"frm_ProjDarbGraf1"_qs << u"Lab1(0)"_qs << darkBlue;
+        QTest::newRow("Lab1(6)") << u"frm_ProjDarbGraf1"_qs << u"Lab1(6)"_qs << QColor();
+        QTest::newRow("Lab1(7)") << u"frm_ProjDarbGraf1"_qs << u"Lab1(7)"_qs << QColor();
+        QTest::newRow("Lab1(8)") << u"frm_ProjDarbGraf1"_qs << u"Lab1(8)"_qs << QColor();
+        QTest::newRow("a field on a local page") << u"frmParametrai"_qs << u"TextParams(17)"_qs << QColor();
+        QTest::newRow("a list on a nested page") << u"frmParametrai"_qs << u"ListParams(25)"_qs << QColor();
+        QTest::newRow("a field on a company page") << u"frmParametrai"_qs << u"TextGlobParams(4)"_qs << QColor();
     }
 
     void aControlWithoutColoursShowsTheSystems()
     {
+        QFETCH(QString, window);
         QFETCH(QString, label);
         QFETCH(QColor, text);
-        const std::unique_ptr<FormWidget> root = build(u"frm_ProjDarbGraf1"_qs);
+        const std::unique_ptr<FormWidget> root = build(window);
         QVERIFY(root);
         const QWidget *control = controlOf(*root, label);
         QVERIFY(control);
@@ -83,6 +90,7 @@ private Q_SLOTS:
         QCOMPARE(control->palette().color(QPalette::WindowText),
                  text.isValid() ? text : system.color(QPalette::WindowText));
         QCOMPARE(control->palette().color(QPalette::Window), system.color(QPalette::Window));
+        QCOMPARE(control->palette().color(QPalette::Base), system.color(QPalette::Base));
     }
 
     void theIntervalsFrameHasItsTopAndBottomEdgesCutOff()
