@@ -135,11 +135,16 @@ int firstLineNotUtf8(std::string_view text)
 {
     int line = 1;
     for (std::size_t at = 0; at < text.size();) {
+        // Most of a design is ASCII: step over it without decoding.
+        while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) {
+            line += text[at] == '\n';
+            ++at;
+        }
+        if (at == text.size())
+            break;
         const auto byte = static_cast<unsigned char>(text[at]);
         std::size_t length = 1;
         std::uint32_t lowest = 0;
-        if (byte == '\n')
-            ++line;
         if (byte >= 0xF0 && byte <= 0xF4) {
             length = 4;
             lowest = 0x10000;

@@ -52,9 +52,14 @@ private:
     std::map<std::pair<std::string, std::uint16_t>, int> m_arrayMembers;
 };
 
+// Room for a record line's kind, name, caption and settings at once: growing
+// the list token by token cost a tenth of reading a large design.
+constexpr std::size_t kTokensOfALongLine = 12;
+
 std::vector<Token> Reader::tokensOf(const DescriptionLine &line)
 {
     std::vector<Token> tokens;
+    tokens.reserve(kTokensOfALongLine);
     if (const std::optional<LineError> error = tokenize(line.content, line.number, tokens))
         fail(error->line, error->reason);
     return tokens;
@@ -236,12 +241,17 @@ ControlRecord Reader::readControl(const DescriptionLine &line)
         record.caption = tokens[next++].value;
     }
     bool placed = false;
-    std::set<std::string, std::less<>> given;
+    // A line gives a handful of settings: a short list is cheaper than a set.
+    std::vector<std::string_view> given;
+    given.reserve(tokens.size() - next);
     for (; next < tokens.size(); ++next) {
         const Token &token = tokens[next];
         const std::string &key = token.key.empty() ? token.value : token.key;
-        if (!token.isText() && !given.insert(key).second)
-            fail(line.number, "setting " + quoted(key) + " is given twice");
+        if (!token.isText()) {
+            if (std::find(given.begin(), given.end(), key) != given.end())
+                fail(line.number, "setting " + quoted(key) + " is given twice");
+            given.push_back(key);
+        }
         if (token.key == "at" || token.key == "line") {
             readPlace(record, token, line.number);
             placed = true;
