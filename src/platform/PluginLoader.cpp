@@ -28,13 +28,24 @@ QString pluginFileName(const QString &name)
 
 } // namespace
 
+QString installedPluginDirectory()
+{
+    return QStringLiteral(VERIFY_INSTALLED_PLUGIN_DIRECTORY);
+}
+
+QStringList pluginDirectoriesOf(const QString &programDirectory)
+{
+    const QDir program(programDirectory);
+    return {QDir::cleanPath(program.filePath(installedPluginDirectory())),
+            program.filePath(QStringLiteral("plugins")),
+            QDir::cleanPath(program.filePath(QStringLiteral("../plugins")))};
+}
+
 QStringList pluginDirectories()
 {
     if (!overriddenDirectories().isEmpty())
         return overriddenDirectories();
-    const QDir programDirectory(QCoreApplication::applicationDirPath());
-    return {programDirectory.filePath(QStringLiteral("plugins")),
-            QDir::cleanPath(programDirectory.filePath(QStringLiteral("../plugins")))};
+    return pluginDirectoriesOf(QCoreApplication::applicationDirPath());
 }
 
 void setPluginDirectories(const QStringList &directories)

@@ -12,9 +12,15 @@ namespace platform {
 
 // The program's own plugins: the parts that a workstation may lack, loaded
 // the first time they are needed, so that the program starts without them.
-// They are looked for in "plugins" beside the program, then in "plugins" one
-// folder up (the build tree).
+// They are looked for where an installation puts them (the program's own
+// folder under lib/), then in "plugins" beside the program (a copy), then in
+// "plugins" one folder up (the build tree); the first that holds the file wins.
 QStringList pluginDirectories();
+// The same folders for a program in the given folder.
+QStringList pluginDirectoriesOf(const QString &programDirectory);
+// Where an installation puts the plugins, relative to the program's folder
+// (bin/ to lib/verify/plugins: "../lib/verify/plugins").
+QString installedPluginDirectory();
 
 // Tests point the loader at a folder of their own; an empty list restores the default.
 void setPluginDirectories(const QStringList &directories);

@@ -8,13 +8,15 @@
 
 namespace platform {
 
-QImage programIconImage()
+QImage programIconImage(int size)
 {
-    // A workstation screen with a green tick: "this machine is ready".
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    // A workstation screen with a green tick: "this machine is ready",
+    // drawn on a 32 x 32 grid and scaled as a drawing, so that every size is sharp.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
 
     painter.setPen(QPen(QColor(0x1f, 0x3a, 0x5f), 1.5));
     painter.setBrush(QColor(0x2f, 0x6f, 0xb3));

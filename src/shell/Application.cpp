@@ -24,6 +24,8 @@ void configureApplication(QApplication &application)
     QApplication::setApplicationName(QStringLiteral("verify"));
     QApplication::setApplicationVersion(programVersion());
     QApplication::setOrganizationName(QStringLiteral("Korvel"));
+    // The installed desktop entry: the desktop shows its name and icon for the program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("lt.korvel.verify"));
     application.setWindowIcon(platform::programIcon());
 }
 

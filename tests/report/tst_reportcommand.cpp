@@ -92,6 +92,7 @@ using ArgumentsOf = std::function<QStringList(TestReportCommand &)>;
 using WordsOf = std::function<QString(TestReportCommand &, const ProgramCopy &)>;
 Q_DECLARE_METATYPE(ArgumentsOf)
 Q_DECLARE_METATYPE(WordsOf)
+Q_DECLARE_METATYPE(ProgramCopy::Layout)
 
 class TestReportCommand : public QObject {
     Q_OBJECT
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void allChecksPass();
     void oneCheckFails_data();
     void oneCheckFails();
+    void pluginsFoundInEveryLayout_data();
+    void pluginsFoundInEveryLayout();
     void usageErrors_data();
     void usageErrors();
     void helpAndVersionNeedNoDisplay();
@@ -389,6 +392,47 @@ void TestReportCommand::oneCheckFails()
         QVERIFY2(message == expected || (id.startsWith(u"forms/") && message.contains(expected)),
                  qPrintable(id + QStringLiteral(": ") + message + QStringLiteral(" / expected: ") + expected));
     }
+}
+
+// The program finds its plugins in the build tree, beside a copy of it and
+// where an installation puts them; a folder earlier in the lookup order
+// wins over a later one, which here holds a broken HTTP client.
+void TestReportCommand::pluginsFoundInEveryLayout_data()
+{
+    QTest::addColumn<ProgramCopy::Layout>("layout");
+    QTest::addColumn<QStringList>("laterFolders"); // relative to the program's folder
+    QTest::newRow("build tree") << ProgramCopy::Layout::BuildTree << QStringList();
+    QTest::newRow("beside the program") << ProgramCopy::Layout::BesideProgram
+                                        << QStringList{QStringLiteral("../plugins")};
+    QTest::newRow("installed") << ProgramCopy::Layout::Installed
+                               << QStringList{QStringLiteral("plugins"), QStringLiteral("../plugins")};
+}
+
+void TestReportCommand::pluginsFoundInEveryLayout()
+{
+    QFETCH(ProgramCopy::Layout, layout);
+    QFETCH(QStringList, laterFolders);
+    const ProgramCopy copy(kProgram, kPluginDirectory, {}, layout);
+    QVERIFY2(copy.error().isEmpty(), qPrintable(copy.error()));
+    const QDir bin = QFileInfo(copy.program()).absoluteDir();
+    for (const QString &folder : laterFolders) {
+        QVERIFY(bin.mkpath(folder));
+        QFile broken(bin.filePath(folder + QStringLiteral("/verify_curl.so")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a library");
+    }
+
+    const ReportRun run = reporttesting::runProgram(
+        copy.program(), reportArguments(QStringLiteral("json")) << QStringLiteral("--odbc-password-file")
+                                                                 << writePasswordFile(QString::fromUtf8(TestDatabase::kPassword)));
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    QVERIFY2(run.exitStatus == 0, run.standardOutput.constData());
+    QString error;
+    const QHash<QString, QJsonObject> checks = reporttesting::checksById(run.standardOutput, &error);
+    QVERIFY2(!checks.isEmpty(), qPrintable(error));
+    for (const QString &id : {QStringLiteral("url"), QStringLiteral("page"), QStringLiteral("odbc"),
+                              QStringLiteral("component/MSCommLib.MSComm")})
+        QVERIFY2(checks.value(id).value(QStringLiteral("status")).toString() == u"passed", qPrintable(id));
 }
 
 void TestReportCommand::usageErrors_data()

@@ -1,19 +1,38 @@
 #include "ProgramCopy.h"
 
+#include "platform/PluginLoader.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace testsupport {
 
-ProgramCopy::ProgramCopy(const QString &program, const QString &pluginDirectory, const QStringList &leftOut)
+namespace {
+
+QString copiedPluginDirectory(const QDir &bin, ProgramCopy::Layout layout)
 {
-    const QDir root(m_root.path());
-    if (!m_root.isValid() || !root.mkpath(QStringLiteral("bin")) || !root.mkpath(QStringLiteral("plugins"))) {
+    switch (layout) {
+    case ProgramCopy::Layout::BesideProgram: return bin.filePath(QStringLiteral("plugins"));
+    case ProgramCopy::Layout::Installed: return QDir::cleanPath(bin.filePath(platform::installedPluginDirectory()));
+    case ProgramCopy::Layout::BuildTree: break;
+    }
+    return QDir::cleanPath(bin.filePath(QStringLiteral("../plugins")));
+}
+
+} // namespace
+
+ProgramCopy::ProgramCopy(const QString &program, const QString &pluginDirectory, const QStringList &leftOut,
+                         Layout layout)
+{
+    // Laid out as under an installation prefix: usr/bin/verify.
+    const QDir bin(m_root.path() + QStringLiteral("/usr/bin"));
+    const QString copiedPlugins = copiedPluginDirectory(bin, layout);
+    if (!m_root.isValid() || !bin.mkpath(QStringLiteral(".")) || !QDir().mkpath(copiedPlugins)) {
         m_error = QStringLiteral("cannot make a temporary folder");
         return;
     }
-    const QString copy = root.filePath(QStringLiteral("bin/") + QFileInfo(program).fileName());
+    const QString copy = bin.filePath(QFileInfo(program).fileName());
     if (!QFile::copy(program, copy)) {
         m_error = QStringLiteral("cannot copy ") + program;
         return;
@@ -28,7 +47,7 @@ ProgramCopy::ProgramCopy(const QString &program, const QString &pluginDirectory,
     for (const QFileInfo &plugin : plugins.entryInfoList({QStringLiteral("*.so")}, QDir::Files)) {
         if (leftOut.contains(plugin.completeBaseName()))
             continue;
-        if (!QFile::copy(plugin.absoluteFilePath(), root.filePath(QStringLiteral("plugins/") + plugin.fileName()))) {
+        if (!QFile::copy(plugin.absoluteFilePath(), copiedPlugins + QLatin1Char('/') + plugin.fileName())) {
             m_error = QStringLiteral("cannot copy ") + plugin.absoluteFilePath();
             return;
         }
@@ -38,8 +57,7 @@ ProgramCopy::ProgramCopy(const QString &program, const QString &pluginDirectory,
 
 QStringList ProgramCopy::pluginDirectories() const
 {
-    const QDir bin(QFileInfo(m_program).absolutePath());
-    return {bin.filePath(QStringLiteral("plugins")), QDir::cleanPath(bin.filePath(QStringLiteral("../plugins")))};
+    return platform::pluginDirectoriesOf(QFileInfo(m_program).absolutePath());
 }
 
 } // namespace testsupport

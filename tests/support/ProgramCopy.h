@@ -11,7 +11,12 @@ namespace testsupport {
 // on a workstation that lacks those parts.
 class ProgramCopy {
 public:
-    ProgramCopy(const QString &program, const QString &pluginDirectory, const QStringList &leftOut);
+    // Where the copy's plugins go: one folder up from the program, as in the
+    // build tree; beside it; or where an installation puts them.
+    enum class Layout { BuildTree, BesideProgram, Installed };
+
+    ProgramCopy(const QString &program, const QString &pluginDirectory, const QStringList &leftOut,
+                Layout layout = Layout::BuildTree);
 
     // Empty when the copy could not be made; error() then says why.
     QString program() const { return m_program; }

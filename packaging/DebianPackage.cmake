@@ -1,0 +1,65 @@
+# The Debian package: `cpack -G DEB` in the build folder (scripts/package.sh
+# builds first and then runs it) makes verify_VERSION_ARCH.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME verify)
+set(CPACK_PACKAGE_VENDOR Korvel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VERIFY_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION admin)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.korvel.lt)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Korvel Verify proves that a workstation can run the Korvel client, the
+trade and manufacturing system: it fetches a web address, shows a page in
+an embedded browser, opens a MySQL database through ODBC and creates every
+user-interface component of the product's screens, one check at a time in
+its window, or all of them at once as a report from the command line
+(verify --report) for many workstations.]=])
+
+# Dependencies: dpkg-shlibdeps over the program and its plugins, computed
+# in CPackDependencies.cmake when cpack runs. CPack's own shlibdeps step
+# cannot leave a file out, and the browser engine plugin's libraries must
+# not be required: the program starts without them. They are recommended,
+# with the ODBC driver, the stand-in fonts of the designs, the trust store
+# (Get URL) and the desktop's address handler (Uninstall).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(VERIFY_PACKAGE_RECOMMENDS
+    "odbc-mariadb, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, ca-certificates, xdg-utils")
+set(depends_files $<TARGET_FILE:verify>)
+foreach(plugin IN ITEMS verify_curl verify_odbc verify_serialport)
+    if(TARGET ${plugin})
+        list(APPEND depends_files $<TARGET_FILE:${plugin}>)
+    endif()
+endforeach()
+set(recommends_files)
+if(TARGET verify_webengine)
+    set(recommends_files $<TARGET_FILE:verify_webengine>)
+endif()
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/CPackDependencies.cmake CONTENT "\
+set(VERIFY_DEPENDS_FILES \"${depends_files}\")
+set(VERIFY_RECOMMENDS_FILES \"${recommends_files}\")
+set(VERIFY_PACKAGE_RECOMMENDS \"${VERIFY_PACKAGE_RECOMMENDS}\")
+set(VERIFY_SHLIBDEPS_DIRECTORY \"${CMAKE_CURRENT_BINARY_DIR}/shlibdeps\")
+include(\"${CMAKE_CURRENT_SOURCE_DIR}/CPackDependencies.cmake\")
+")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackDependencies.cmake)
+
+# The maintainer scripts register the ODBC driver alias where the MariaDB
+# driver is installed, also when it comes after the package (a trigger on
+# the driver's library).
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    set(VERIFY_ODBC_DRIVER_LIBRARY /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/odbc/libmaodbc.so)
+else()
+    set(VERIFY_ODBC_DRIVER_LIBRARY /usr/lib/odbc/libmaodbc.so)
+endif()
+set(control_directory ${CMAKE_CURRENT_BINARY_DIR}/control)
+foreach(script IN ITEMS postinst postrm triggers)
+    configure_file(debian/${script}.in ${control_directory}/${script} @ONLY)
+endforeach()
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+    ${control_directory}/postinst ${control_directory}/postrm ${control_directory}/triggers)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+
+include(CPack)

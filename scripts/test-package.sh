@@ -1,0 +1,237 @@
+#!/usr/bin/env bash
+# Builds the Debian package and proves it on a fresh Debian 12 root:
+#  1. the package passes lintian (no errors), its desktop entry passes
+#     desktop-file-validate and its metainfo appstreamcli validate;
+#  2. a minimal Debian 12 root (debootstrap) gets the package through apt
+#     without its recommended packages: the program starts from its
+#     installed place as a normal user, says its version, reports the Forms
+#     windows with no display (only the browser windows and Load URL fail,
+#     naming the engine's missing library), and the desktop entry's command
+#     starts the window program;
+#  3. the MariaDB ODBC driver installed afterwards gets the alias
+#     "MySQL ODBC 3.51 Driver" (the package's trigger); with the other
+#     recommended packages (the browser engine, the fonts) every Forms
+#     window opens;
+#  4. purging the package takes back the alias, leaves the other drivers
+#     and data sources, and leaves nothing of the package; an alias
+#     registered before the package (scripts/register-odbc-driver.sh) stays
+#     as it was through install and purge; removing the driver takes back
+#     an alias the package added.
+# The root and everything downloaded for it are removed at the end.
+# Usage: bash scripts/test-package.sh [--deb FILE]   (as root, or through sudo)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+deb=""
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --deb) deb=$(realpath "$2"); shift 2 ;;
+        *) echo "usage: bash scripts/test-package.sh [--deb FILE]" >&2; exit 2 ;;
+    esac
+done
+
+say() { echo "test-package: $*"; }
+fail() { echo "test-package: FAILED: $*" >&2; exit 1; }
+started=$SECONDS
+elapsed() { echo "$(( (SECONDS - started) / 60 )) min $(( (SECONDS - started) % 60 )) s"; }
+
+# The package is built as the calling user; the root needs root.
+[[ -n "$deb" ]] || deb=$(bash scripts/package.sh)
+if [[ $EUID -ne 0 ]]; then
+    command -v sudo >/dev/null || fail "making a Debian root needs root, and sudo is not installed"
+    exec sudo bash "$0" --deb "$deb"
+fi
+
+tools=(debootstrap lintian desktop-file-utils appstream)
+missing=()
+for package in "${tools[@]}"; do
+    [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)" == "install ok installed" ]] ||
+        missing+=("$package")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+    say "installing ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+work=$(mktemp -d /var/tmp/verify-package-test.XXXXXX)
+root="$work/root"
+mounts=("$root/dev/shm" "$root/proc")
+cleanup() {
+    # Nothing may stay mounted in the root before it is removed.
+    for mount in "${mounts[@]}"; do
+        if mountpoint -q "$mount" 2>/dev/null; then umount "$mount" || umount -l "$mount"; fi
+    done
+    if findmnt -rn -o TARGET | grep -q "^$root"; then
+        echo "test-package: $root still has mounts; left in place" >&2
+        return
+    fi
+    rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
+
+# 1. The validators, on the files as the package holds them.
+say "lintian"
+lintian_status=0
+lintian --fail-on error "$deb" >"$work/lintian" 2>&1 || lintian_status=$?
+grep -v '^running with root privileges' "$work/lintian" || true
+[[ $lintian_status -eq 0 ]] || fail "lintian reports errors"
+dpkg-deb -x "$deb" "$work/contents"
+desktop-file-validate "$work"/contents/usr/share/applications/*.desktop || fail "desktop-file-validate"
+appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
+rm -rf "$work/contents"
+
+# 2. A fresh Debian 12 root. The mirror is this machine's Debian mirror.
+mirror=${VERIFY_DEBIAN_MIRROR:-}
+if [[ -z "$mirror" ]]; then
+    mirror=$(grep -hoE '^(URIs:|deb) +https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list \
+        /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null |
+        grep -oE 'https?://[^ ]+' | head -n 1 || true)
+    mirror=${mirror:-http://deb.debian.org/debian}
+fi
+say "making a Debian 12 root from $mirror"
+mkdir -p "$work/cache"
+debootstrap --variant=minbase --cache-dir="$work/cache" bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+    { tail -n 20 "$work/debootstrap.log" >&2; fail "debootstrap"; }
+say "root made after $(elapsed)"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+mount -t proc proc "$root/proc"
+mount -t tmpfs -o mode=1777,size=256m shm "$root/dev/shm" # the browser engine's shared memory
+cp "$deb" "$root/tmp/"
+cp scripts/register-odbc-driver.sh "$root/tmp/"
+package_file="/tmp/$(basename "$deb")"
+in_root() {
+    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+        DEBIAN_FRONTEND=noninteractive "$@"
+}
+apt_in_root() {
+    in_root apt-get -y -q -o Dpkg::Use-Pty=0 --no-install-recommends "$@" >>"$work/apt.log" 2>&1 ||
+        { tail -n 30 "$work/apt.log" >&2; fail "apt-get $*"; }
+}
+dpkg_in_root() { in_root dpkg "$@" >>"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log" >&2; fail "dpkg $*"; }; }
+
+# The program runs as a person runs it: a normal user (as root the browser
+# engine refuses to start before it is even looked for).
+in_root useradd --create-home --user-group tester
+in_root install -d -m 700 -o tester -g tester /run/user/tester
+as_user() {
+    chroot --userspec=tester:tester "$root" env -i PATH=/usr/bin:/bin HOME=/home/tester LANG=C.UTF-8 \
+        XDG_RUNTIME_DIR=/run/user/tester "$@"
+}
+
+driver="MySQL ODBC 3.51 Driver"
+driver_section() { in_root odbcinst -q -d -n "$1" 2>/dev/null || true; }
+has_driver() { in_root odbcinst -q -d -n "$1" >/dev/null 2>&1; }
+
+# The report without a display; nothing outside this machine is asked for
+# (the addresses are a closed port on loopback, so its exit status is 1).
+# Every Forms window opens, but for the browser windows without the engine,
+# which fail naming its missing library.
+check_report() {
+    local engine=$1 status row name outcome
+    set +e
+    # In a chroot the engine's sandbox cannot make its namespaces.
+    as_user env QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 verify --report \
+        --url http://127.0.0.1:9/ --page http://127.0.0.1:9/ >"$work/report" 2>"$work/report.err"
+    status=$?
+    set -e
+    grep -E '^(CHECK|Load URL|Forms) ' "$work/report" | cut -c1-200 || true
+    [[ $status -eq 1 ]] || { cat "$work/report" "$work/report.err" >&2; fail "the report ended with $status, not 1"; }
+    local forms
+    forms=$(awk '$1 == "Forms"' "$work/report")
+    grep -q ' passed ' <<<"$forms" || fail "no Forms window opened"
+    while read -r row; do
+        name=$(awk '{ print $2 }' <<<"$row")
+        outcome=$(awk '{ print $3 }' <<<"$row")
+        if [[ "$name" == WebBrowser* && $engine == without ]]; then
+            [[ "$outcome" == failed && "$row" == *libQt6WebEngine* ]] ||
+                fail "the browser window $name without the engine: $row"
+        else
+            [[ "$outcome" == passed || "$outcome" == skipped ]] || fail "the Forms window $name: $row"
+        fi
+    done <<<"$forms"
+    if [[ $engine == without ]]; then
+        row=$(grep '^Load URL ' "$work/report")
+        [[ "$row" == *" failed "*libQt6WebEngine* ]] || fail "Load URL without the engine: $row"
+    fi
+}
+
+# Without recommends: the program must install and start without the
+# browser engine, the ODBC driver and the fonts.
+say "installing the package with apt, without recommended packages"
+apt_in_root update
+apt_in_root install "$package_file"
+in_root dpkg -L verify >"$work/files"
+in_root dpkg-query -W -f='Depends: ${Depends}\nRecommends: ${Recommends}\n' verify
+recommended=$(in_root dpkg-query -W -f='${Recommends}' verify | sed -E 's/ *\([^)]*\)//g; s/,/ /g')
+
+version=$(as_user verify --version) || fail "verify --version"
+[[ "$version" == "verify 1.03" ]] || fail "verify --version said '$version'"
+say "verify --version: $version"
+check_report without
+
+# The menu's entry starts the window program, which runs until it is closed.
+command_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/lt.korvel.verify.desktop")
+set +e
+as_user env QT_QPA_PLATFORM=offscreen timeout 10 sh -c "$command_line" >"$work/window.log" 2>&1
+status=$?
+set -e
+[[ $status -eq 124 ]] || { cat "$work/window.log" >&2; fail "the desktop entry's '$command_line' ended with $status"; }
+say "the desktop entry's command starts the window program"
+
+# 3. The driver after the package: the trigger registers the alias.
+has_driver "$driver" && fail "the alias is registered before the driver is installed"
+say "installing the MariaDB ODBC driver"
+apt_in_root install odbc-mariadb
+has_driver "$driver" || fail "the alias is not registered after the driver came"
+section=$(driver_section "$driver")
+[[ "$section" == *libmaodbc.so* ]] || fail "the alias names no MariaDB driver: $section"
+say "registered: $(tr '\n' ' ' <<<"$section")"
+
+say "installing the other recommended packages: $recommended"
+# shellcheck disable=SC2086 # one word a package
+apt_in_root install $recommended
+check_report with
+say "with the recommended packages every Forms window opens ($(elapsed))"
+
+# 4. Purging takes back the alias and nothing else.
+printf '[korvel]\nDriver=MariaDB Unicode\nSERVER=127.0.0.1\n' >"$root/etc/odbc.ini"
+other_driver=$(driver_section "MariaDB Unicode")
+[[ -n "$other_driver" ]] || fail "the driver's own entry is missing"
+say "purging the package"
+apt_in_root purge verify
+has_driver "$driver" && fail "the alias is still registered after purge"
+[[ "$(driver_section "MariaDB Unicode")" == "$other_driver" ]] || fail "purge changed the driver's own entry"
+[[ "$(cat "$root/etc/odbc.ini")" == $'[korvel]\nDriver=MariaDB Unicode\nSERVER=127.0.0.1' ]] ||
+    fail "purge changed the data sources"
+left=()
+while read -r path; do
+    [[ -e "$root$path" || -L "$root$path" ]] || continue
+    # A folder stays where another package owns it too.
+    if [[ -d "$root$path" ]] && in_root dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
+    left+=("$path")
+done <"$work/files"
+[[ -e "$root/var/lib/verify" ]] && left+=(/var/lib/verify)
+[[ ${#left[@]} -eq 0 ]] || fail "left after purge: ${left[*]}"
+say "nothing of the package is left ($(wc -l <"$work/files") paths checked)"
+
+# An alias registered before the package is left as it was.
+in_root bash /tmp/register-odbc-driver.sh >/dev/null
+before=$(driver_section "$driver")
+dpkg_in_root -i "$package_file"
+[[ "$(driver_section "$driver")" == "$before" ]] || fail "installing changed an alias registered before it"
+dpkg_in_root --purge verify
+[[ "$(driver_section "$driver")" == "$before" ]] || fail "purging changed an alias registered before it"
+say "an alias registered before the package stays through install and purge"
+
+# The driver removed under the package: the alias it added goes with it.
+in_root odbcinst -u -d -n "$driver" >/dev/null
+dpkg_in_root -i "$package_file"
+has_driver "$driver" || fail "installing with the driver present registered no alias"
+apt_in_root purge odbc-mariadb
+has_driver "$driver" && fail "the alias outlived the driver's removal"
+dpkg_in_root --purge verify
+[[ -e "$root/var/lib/verify" ]] && fail "left after purge: /var/lib/verify"
+say "removing the driver takes back the alias the package added"
+
+say "passed in $(elapsed)"
