@@ -32,8 +32,9 @@ public:
     QMdiArea &area() override;
     QMdiSubWindow *open() override;
 
-    // The library's design is read on first use and kept; this makes a new
-    // library of the same text, so that the next opening reads it again.
+    // The library keeps the user controls' designs once read; this makes a
+    // new library of the same text, so that the next opening reads them
+    // again.
     void forgetDesign();
 
     // Why the design cannot be read or built, or empty. (A failed opening

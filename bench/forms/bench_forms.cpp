@@ -69,8 +69,8 @@ constexpr double kParameterLaterGoalRatio = 1.1;
 constexpr double kParameterMemoryGoalRatio = 1.1;
 
 struct Timings {
-    bench::Samples firstOpening; // the program, reading the design
-    bench::Samples laterOpening; // the program, the design already read
+    bench::Samples firstOpening; // the program, with a fresh library
+    bench::Samples laterOpening; // the program, its user controls' designs kept
     bench::Samples bare;
 };
 
@@ -95,8 +95,9 @@ std::optional<double> timeOpening(bench::FormOpening &side, qsizetype *widgets =
 }
 
 // The three openings of a round, in an order that turns each round, so that
-// none always follows another. The program's later opening uses the design
-// read by its last first opening.
+// none always follows another. A window reads its own design at every
+// opening; the program's later opening finds the designs of the user
+// controls it nests kept from its last first opening.
 bool runRound(bench::ProgramOpening &program, bench::BareOpening &bare, Timings *timings, int round)
 {
     enum Opening { Bare, First, Later };
