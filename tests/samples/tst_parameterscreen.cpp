@@ -256,6 +256,18 @@ void compareShown(const QWidget &form, const std::vector<ControlRecord> &records
     }
 }
 
+// Shows the frame at a desktop's size and opens the screen from its Forms
+// menu; null if it did not open.
+samples::SampleWindow *openFromTheFormsMenu(shell::FormMain &frame)
+{
+    frame.resize(1280, 1024);
+    frame.show();
+    if (!QTest::qWaitForWindowExposed(&frame))
+        return nullptr;
+    frame.formsCommand(kFormsEntry);
+    return frame.sampleWindow(kScreen.toStdString());
+}
+
 } // namespace
 
 class TestParameterScreen : public QObject {
@@ -767,11 +779,7 @@ private Q_SLOTS:
     void itOpensOnItsCurrentTabsAndAClickShowsTheCompanysPages()
     {
         shell::FormMain frame(platform::ComponentRegistry::standard(), &samples::DesignLibrary::embedded());
-        frame.resize(1280, 1024);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        frame.formsCommand(kFormsEntry);
-        samples::SampleWindow *window = frame.sampleWindow(kScreen.toStdString());
+        samples::SampleWindow *window = openFromTheFormsMenu(frame);
         QVERIFY(window && window->subWindow());
         QCOMPARE(window->subWindow()->windowTitle(), u"Parametrai"_qs);
         QVERIFY(!window->subWindow()->isMaximized());
@@ -840,11 +848,7 @@ private Q_SLOTS:
         QFETCH(int, nestedTab);
         QFETCH(QString, shownThen);
         shell::FormMain frame(platform::ComponentRegistry::standard(), &samples::DesignLibrary::embedded());
-        frame.resize(1280, 1024);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        frame.formsCommand(kFormsEntry);
-        samples::SampleWindow *window = frame.sampleWindow(kScreen.toStdString());
+        samples::SampleWindow *window = openFromTheFormsMenu(frame);
         QVERIFY(window && window->form());
         const QWidget &form = *window->form();
         const ControlRecord *localRecord = findRecord(screen().controls, u"SsTab2"_qs);
@@ -877,10 +881,8 @@ private Q_SLOTS:
     void openingAgainShowsTheDesignedState()
     {
         shell::FormMain frame(platform::ComponentRegistry::standard(), &samples::DesignLibrary::embedded());
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        frame.formsCommand(kFormsEntry);
-        samples::SampleWindow *window = frame.sampleWindow(kScreen.toStdString());
+        samples::SampleWindow *window = openFromTheFormsMenu(frame);
+        QVERIFY(window);
         QWidget *form = window->form();
         int changed = 0;
         int changeable = 0;

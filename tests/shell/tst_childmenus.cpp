@@ -2,7 +2,7 @@
 // the bar while it is the active child, its entries and shortcut keys run
 // nothing, and the frame's four menus come back after it.
 
-#include "FrameInspection.h"
+#include "FrameContents.h"
 #include "samples/DesignLibrary.h"
 #include "samples/FormWidget.h"
 #include "samples/SampleWindow.h"

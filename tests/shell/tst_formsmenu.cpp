@@ -1,7 +1,7 @@
 // The Forms command and the child menus, with the fixture designs of
 // tests/data/samples standing in for the product screens of entries 0 and 1.
 
-#include "FrameInspection.h"
+#include "FrameContents.h"
 #include "platform/ComponentRegistry.h"
 #include "samples/DesignLibrary.h"
 #include "samples/FormWidget.h"

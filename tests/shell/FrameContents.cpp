@@ -1,4 +1,4 @@
-#include "FrameInspection.h"
+#include "FrameContents.h"
 
 #include "shell/FormMain.h"
 
