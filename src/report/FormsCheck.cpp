@@ -31,7 +31,9 @@ CheckResult buildWindow(const platform::ComponentRegistry &registry, const sampl
     }
     QElapsedTimer timer;
     timer.start();
-    const platform::Result<const samples::FormDescription *> design = library.find(designName.toStdString());
+    // Read for this window alone, as the Forms command does: the report keeps no design.
+    const platform::Result<std::unique_ptr<samples::FormDescription>> design =
+        library.read(designName.toStdString());
     if (!design) {
         result.message = design.description();
         result.seconds = double(timer.nsecsElapsed()) / 1e9;

@@ -63,8 +63,8 @@ platform::Status WindowInstance::open(QMdiArea &area)
     if (!found)
         return platform::Failure{found.description()};
     platform::Status opened = openFrom(*found.value(), area);
-    // The design read for this opening is gone now; the pages it took go
-    // back to the system, not only to the allocator.
+    // Lets go of the design read for this opening and hands the pages it
+    // took back to the system, not only to the allocator.
     found = platform::Failure{};
     platform::returnFreedMemory();
     return opened;
