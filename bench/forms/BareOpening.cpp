@@ -19,6 +19,13 @@ BareOpening::BareOpening(const DesignShape &shape)
     m_frameMenus = m_frame.menuBar()->actions();
 }
 
+// A window still open goes first: its menus give the frame's back, which
+// must all still be there.
+BareOpening::~BareOpening()
+{
+    delete m_window.data();
+}
+
 QMdiSubWindow *BareOpening::open()
 {
     std::unique_ptr<QWidget> form = buildBareForm(m_shape);

@@ -17,6 +17,7 @@ namespace bench {
 class BareOpening : public FormOpening {
 public:
     explicit BareOpening(const DesignShape &shape);
+    ~BareOpening() override;
 
     QString name() const override { return QStringLiteral("bare"); }
     QMainWindow &frame() override { return m_frame; }

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHash>
 #include <QPushButton>
 #include <QWidget>
 
@@ -44,10 +45,20 @@ void setBackColour(QPalette &palette, DesignColourValue colour, const QWidget &c
 
 // The system's colours, every role set, so that a control takes no colour
 // from its container: Qt passes a widget's palette on to its children, while
-// a control whose design gives no colour shows the system's.
+// a control whose design gives no colour shows the system's. Made once per
+// class of control and system palette, and shared: a screen holds hundreds
+// of controls under coloured frames.
 QPalette systemPalette(const QWidget &control)
 {
+    struct Made {
+        qint64 systemKey = -1; // no palette made yet
+        QPalette palette;
+    };
+    static QHash<const QMetaObject *, Made> made;
     const QPalette system = QApplication::palette(&control);
+    Made &entry = made[control.metaObject()];
+    if (entry.systemKey == system.cacheKey())
+        return entry.palette;
     QPalette palette;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -56,6 +67,7 @@ QPalette systemPalette(const QWidget &control)
                 palette.setBrush(group, colourRole, system.brush(group, colourRole));
         }
     }
+    entry = Made{system.cacheKey(), palette};
     return palette;
 }
 
@@ -75,7 +87,8 @@ void applyColours(const ControlRecord &record, QWidget &control)
     // Most controls have no colours and sit in containers without any: they
     // show the system's colours as they are, and a palette of their own
     // would only cost time.
-    if (!record.backColour && !record.foreColour && !aContainerHasColours(control))
+    const bool underColours = aContainerHasColours(control);
+    if (!record.backColour && !record.foreColour && !underColours)
         return;
     // A standard command button keeps the button face; a graphical one takes its colours.
     const bool ignoresBackColour = qobject_cast<QPushButton *>(&control) && record.style != 1;
@@ -93,7 +106,7 @@ void applyColours(const ControlRecord &record, QWidget &control)
     // Colours that are the system's own (the tab controls' button face)
     // change nothing, and left unset they spare every control inside a
     // palette of its own: close to a megabyte on the largest screen.
-    if (!aContainerHasColours(control) && palette == QApplication::palette(&control))
+    if (!underColours && !record.foreColour && palette == QApplication::palette(&control))
         return;
     control.setPalette(palette);
 }

@@ -17,8 +17,13 @@ namespace {
 
 class Reader {
 public:
-    explicit Reader(const std::set<std::string, std::less<>> &userControls)
+    // The records go into one block sized for a record on every line, which
+    // goes with the description: freed whole, it goes back to the system,
+    // where a megabyte of records spread through the heap would stay
+    // scattered among the window's widgets.
+    Reader(const std::set<std::string, std::less<>> &userControls, std::size_t lineCount)
         : m_userControls(userControls)
+        , m_recordMemory(std::make_shared<std::pmr::monotonic_buffer_resource>(lineCount * sizeof(ControlRecord)))
     {
     }
 
@@ -37,6 +42,7 @@ private:
     void registerName(const std::string &name, std::optional<std::uint16_t> index, const std::string &kind, int line);
 
     const std::set<std::string, std::less<>> &m_userControls;
+    std::shared_ptr<std::pmr::monotonic_buffer_resource> m_recordMemory;
     std::map<std::string, int, std::less<>> m_seenHeaders;
     // Every name: its kind, whether it is an array, and for a single control
     // its line; every array member's line. Kept small, since a design may
@@ -104,7 +110,7 @@ void Reader::registerName(const std::string &name, std::optional<std::uint16_t> 
 
 FormDescription Reader::read(const std::vector<DescriptionLine> &lines)
 {
-    FormDescription description;
+    FormDescription description(m_recordMemory);
     if (lines.empty())
         fail(1, "the file is empty; it must begin with 'form NAME'");
     const DescriptionLine &first = lines.front();
@@ -226,7 +232,7 @@ ControlRecord Reader::readControl(const DescriptionLine &line)
     const std::vector<Token> tokens = tokensOf(line);
     if (tokens.size() < 2 || !tokens[0].isWord() || !tokens[1].isWord())
         fail(line.number, "a control line is: KIND NAME [\"caption\"] settings...");
-    ControlRecord record;
+    ControlRecord record(m_recordMemory.get());
     record.kind = tokens[0].value;
     checkKind(record.kind, line.number);
     const NameAndIndex name = readNameAndIndex(tokens[1].value, line.number);
@@ -414,7 +420,8 @@ ReadResult readDescription(std::string_view text, std::string_view fileName,
         return result;
     }
     try {
-        result.description = Reader(userControls).read(lines);
+        const auto lineCount = std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+        result.description = Reader(userControls, lineCount).read(lines);
     } catch (const DescriptionFault &fault) {
         result.error.line = fault.line;
         result.error.reason = fault.reason;

@@ -22,7 +22,7 @@ struct Tally {
             census.arrayIndices[record.name].push_back(*record.index);
     }
 
-    void addControls(const std::vector<ControlRecord> &records)
+    void addControls(const ControlRecords &records)
     {
         for (const ControlRecord &record : records) {
             count(record, record.kind);

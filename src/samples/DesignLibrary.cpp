@@ -110,9 +110,9 @@ platform::Status DesignLibrary::checkNesting(const FormDescription &design, std:
     if (std::find(path.begin(), path.end(), design.name) != path.end())
         return platform::Failure{QStringLiteral("The user control '%1' nests itself.").arg(toQString(design.name))};
     path.push_back(design.name);
-    std::vector<const std::vector<ControlRecord> *> pending{&design.controls};
+    std::vector<const ControlRecords *> pending{&design.controls};
     while (!pending.empty()) {
-        const std::vector<ControlRecord> &records = *pending.back();
+        const ControlRecords &records = *pending.back();
         pending.pop_back();
         for (const ControlRecord &record : records) {
             pending.push_back(&record.children);

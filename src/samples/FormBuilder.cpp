@@ -71,7 +71,7 @@ platform::Result<const FormDescription *> FormBuilder::userControl(const std::st
     return design;
 }
 
-platform::Status FormBuilder::checkKinds(const std::vector<ControlRecord> &records,
+platform::Status FormBuilder::checkKinds(const ControlRecords &records,
                                          std::vector<std::string> &nesting) const
 {
     for (const ControlRecord &record : records) {
@@ -176,7 +176,7 @@ platform::Result<QObject *> FormBuilder::createControl(const ControlRecord &reco
     return control;
 }
 
-platform::Status FormBuilder::buildRecords(const std::vector<ControlRecord> &records, QWidget &container,
+platform::Status FormBuilder::buildRecords(const ControlRecords &records, QWidget &container,
                                            Context &context) const
 {
     auto *tabControl = qobject_cast<platform::TabControl *>(&container);

@@ -40,10 +40,10 @@ public:
 private:
     struct Context;
 
-    platform::Status checkKinds(const std::vector<ControlRecord> &records, std::vector<std::string> &nesting) const;
+    platform::Status checkKinds(const ControlRecords &records, std::vector<std::string> &nesting) const;
     bool isComponent(const std::string &kind) const;
     platform::Result<const FormDescription *> userControl(const std::string &kind) const;
-    platform::Status buildRecords(const std::vector<ControlRecord> &records, QWidget &container,
+    platform::Status buildRecords(const ControlRecords &records, QWidget &container,
                                   Context &context) const;
     platform::Result<QObject *> createControl(const ControlRecord &record, QWidget &container,
                                               Context &context) const;

@@ -5,6 +5,8 @@
 // description file and the builder turns it into widgets.
 
 #include <cstdint>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,7 +70,17 @@ struct TabSetting {
     std::string caption;
 };
 
+struct ControlRecord;
+// The records of a container. The reader puts all of a design's records in
+// one block of memory that goes with the design (FormDescription::recordMemory);
+// records made in code use the ordinary heap.
+using ControlRecords = std::pmr::vector<ControlRecord>;
+
 struct ControlRecord {
+    ControlRecord() = default;
+    // Its nested records will come from that memory.
+    explicit ControlRecord(std::pmr::memory_resource *memory) : children(memory) {}
+
     std::string name;
     std::optional<std::uint16_t> index; // members of a control array only
     std::string kind;                   // intrinsic kind, component class identifier or user control name
@@ -108,7 +120,7 @@ struct ControlRecord {
     int fixedColumns = 1;                // flex grid
     std::string customFormat;            // date picker
 
-    std::vector<ControlRecord> children; // Frame, PictureBox and tab control only
+    ControlRecords children; // Frame, PictureBox and tab control only
 };
 
 struct MenuRecord {
@@ -124,6 +136,13 @@ struct MenuRecord {
 };
 
 struct FormDescription {
+    FormDescription() = default;
+    // Its records will come from that memory, which it keeps.
+    explicit FormDescription(std::shared_ptr<std::pmr::memory_resource> memory)
+        : recordMemory(std::move(memory)), controls(recordMemory.get()) {}
+
+    // Declared before the records, so that it goes after them.
+    std::shared_ptr<std::pmr::memory_resource> recordMemory;
     std::string name;
     DesignRole role = DesignRole::SampleWindow;
     std::string caption;
@@ -134,7 +153,7 @@ struct FormDescription {
     bool hasIcon = true;
     std::optional<DesignColourValue> backColour; // the client area's; the palette's own without it
     std::vector<MenuRecord> menus;
-    std::vector<ControlRecord> controls; // in design order, which is also the tab order
+    ControlRecords controls; // in design order, which is also the tab order
 };
 
 } // namespace samples

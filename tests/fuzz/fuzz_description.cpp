@@ -20,6 +20,7 @@
 namespace {
 
 using samples::ControlRecord;
+using samples::ControlRecords;
 using samples::MenuRecord;
 
 // The user controls that the seed designs place.
@@ -78,7 +79,7 @@ struct Walk {
         ++use.records;
     }
 
-    void controls(const std::vector<ControlRecord> &records)
+    void controls(const ControlRecords &records)
     {
         for (const ControlRecord &record : records) {
             use(record.name, record.index, record.kind);

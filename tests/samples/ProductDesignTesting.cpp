@@ -6,6 +6,7 @@
 #include <set>
 
 using samples::ControlRecord;
+using samples::ControlRecords;
 using samples::DesignLibrary;
 using samples::FormDescription;
 using samples::FormWidget;
@@ -55,7 +56,7 @@ QString labelOf(const QString &name, std::optional<int> index)
     return index ? QStringLiteral("%1(%2)").arg(name).arg(*index) : name;
 }
 
-void collectNames(const std::vector<ControlRecord> &records, std::set<QString> &names)
+void collectNames(const ControlRecords &records, std::set<QString> &names)
 {
     for (const ControlRecord &record : records) {
         names.insert(QString::fromStdString(record.name));
@@ -87,7 +88,7 @@ QString recordLabel(const ControlRecord &record)
     return labelOf(QString::fromStdString(record.name), record.index ? std::optional<int>(*record.index) : std::nullopt);
 }
 
-const ControlRecord *findRecord(const std::vector<ControlRecord> &records, const QString &label)
+const ControlRecord *findRecord(const ControlRecords &records, const QString &label)
 {
     for (const ControlRecord &record : records) {
         if (recordLabel(record) == label)
@@ -98,7 +99,7 @@ const ControlRecord *findRecord(const std::vector<ControlRecord> &records, const
     return nullptr;
 }
 
-bool findPath(const std::vector<ControlRecord> &records, const QString &label, QStringList &path)
+bool findPath(const ControlRecords &records, const QString &label, QStringList &path)
 {
     for (const ControlRecord &record : records) {
         const QString own = recordLabel(record);
@@ -112,7 +113,7 @@ bool findPath(const std::vector<ControlRecord> &records, const QString &label, Q
     return false;
 }
 
-int countRecords(const std::vector<ControlRecord> &records)
+int countRecords(const ControlRecords &records)
 {
     int count = 0;
     for (const ControlRecord &record : records)

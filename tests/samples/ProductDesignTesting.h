@@ -34,14 +34,14 @@ QWidget *controlOf(const QWidget &root, const QString &label);
 QString recordLabel(const samples::ControlRecord &record);
 
 // The record with that label, or null.
-const samples::ControlRecord *findRecord(const std::vector<samples::ControlRecord> &records, const QString &label);
+const samples::ControlRecord *findRecord(const samples::ControlRecords &records, const QString &label);
 
 // The containers above a record, "FrameMain/Frame1(2)/Frame2Ci"; false when
 // the design has no such record.
-bool findPath(const std::vector<samples::ControlRecord> &records, const QString &label, QStringList &path);
+bool findPath(const samples::ControlRecords &records, const QString &label, QStringList &path);
 
 // Every record below these, depth first, the given ones included.
-int countRecords(const std::vector<samples::ControlRecord> &records);
+int countRecords(const samples::ControlRecords &records);
 
 // The design's own controls that a user sees on the root at its size, sorted:
 // shown themselves and in every container above, and not cut off entirely by

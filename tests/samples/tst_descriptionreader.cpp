@@ -4,6 +4,7 @@
 #include <QTest>
 
 using samples::ControlRecord;
+using samples::ControlRecords;
 using samples::FormDescription;
 using samples::readDescription;
 
@@ -32,6 +33,28 @@ class TestDescriptionReader : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A read design's records share one block of memory that goes with the
+    // design; records copied or moved out of it must not depend on it.
+    void recordsTakenOutOfADesignOutliveIt()
+    {
+        ControlRecord assigned;
+        std::optional<ControlRecord> copied;
+        FormDescription moved;
+        {
+            auto read = readDescription(nestedFrames(3), "frmBandymas.design", kUserControls);
+            QVERIFY2(read.description, read.error.message().c_str());
+            assigned = read.description->controls.front();
+            copied.emplace(read.description->controls.front().children.front());
+            moved = std::move(*read.description);
+        }
+        std::string deepest;
+        for (const ControlRecord *record = &assigned; record; record = record->children.empty() ? nullptr : &record->children.front())
+            deepest = record->name;
+        QCOMPARE(deepest, std::string("L"));
+        QCOMPARE(copied->children.front().children.front().caption, std::string("a"));
+        QCOMPARE(moved.controls.front().children.front().children.front().children.front().name, std::string("L"));
+    }
+
     void readsTheHeaderAndMenuTree()
     {
         const std::string text = "# comment\n"
@@ -92,7 +115,7 @@ private Q_SLOTS:
             "    image 21x20 mask=0x00C0C0C0\n");
         const auto read = readDescription(text, "frmBandymas.design", kUserControls);
         QVERIFY2(read.description, read.error.message().c_str());
-        const std::vector<ControlRecord> &top = read.description->controls;
+        const ControlRecords &top = read.description->controls;
         QCOMPARE(top.size(), std::size_t(6));
 
         const ControlRecord &tabs = top[0].children.front();

@@ -31,6 +31,7 @@ using namespace designtesting;
 using tabtesting::tabCentre;
 using platform::TabControl;
 using samples::ControlRecord;
+using samples::ControlRecords;
 using samples::FormDescription;
 
 namespace {
@@ -46,9 +47,9 @@ const FormDescription &screen()
     return *found;
 }
 
-std::vector<ControlRecord> pageOf(const ControlRecord &tabControl, int tab)
+ControlRecords pageOf(const ControlRecord &tabControl, int tab)
 {
-    std::vector<ControlRecord> page;
+    ControlRecords page;
     for (const ControlRecord &record : tabControl.children) {
         if (record.tabPage == tab)
             page.push_back(record);
@@ -56,7 +57,7 @@ std::vector<ControlRecord> pageOf(const ControlRecord &tabControl, int tab)
     return page;
 }
 
-void countKinds(const std::vector<ControlRecord> &records, std::map<std::string, int> &counts)
+void countKinds(const ControlRecords &records, std::map<std::string, int> &counts)
 {
     for (const ControlRecord &record : records) {
         ++counts[record.kind];
@@ -64,7 +65,7 @@ void countKinds(const std::vector<ControlRecord> &records, std::map<std::string,
     }
 }
 
-void forEachRecord(const std::vector<ControlRecord> &records, const std::function<void(const ControlRecord &)> &visit)
+void forEachRecord(const ControlRecords &records, const std::function<void(const ControlRecord &)> &visit)
 {
     for (const ControlRecord &record : records) {
         visit(record);
@@ -81,7 +82,7 @@ QChar localPart(int tab)
 }
 
 // Visits every record with the part of the screen it lies on.
-void forEachRecordInPart(const std::vector<ControlRecord> &records, QChar part,
+void forEachRecordInPart(const ControlRecords &records, QChar part,
                          const std::function<void(const ControlRecord &, QChar)> &visit)
 {
     for (const ControlRecord &record : records) {
@@ -239,7 +240,7 @@ void bringIntoView(QWidget *control, const QWidget &root)
 // control shows when it and every container above it are designed visible
 // and every tab control above it has the control's page current. The
 // labels that differ go to wrong.
-void compareShown(const QWidget &form, const std::vector<ControlRecord> &records, bool containerShown,
+void compareShown(const QWidget &form, const ControlRecords &records, bool containerShown,
                   const TabControl *tabs, QStringList &wrong)
 {
     for (const ControlRecord &record : records) {
@@ -322,7 +323,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, tabs);
         QFETCH(int, records);
         QFETCH(QString, kinds);
-        std::vector<ControlRecord> part;
+        ControlRecords part;
         if (tabControl == u"*") {
             part = screen().controls;
         } else if (tabControl.isEmpty()) {
@@ -401,7 +402,7 @@ private Q_SLOTS:
         const ControlRecord *tabs = findRecord(screen().controls, tabControl);
         QVERIFY(tabs);
         QCOMPARE(QString::fromStdString(tabs->tabs.at(std::size_t(tab)).caption), caption);
-        const std::vector<ControlRecord> page = pageOf(*tabs, tab);
+        const ControlRecords page = pageOf(*tabs, tab);
         QCOMPARE(int(page.size()), onThePage);
         QCOMPARE(countRecords(page), all);
     }

@@ -16,6 +16,7 @@
 
 using namespace designtesting;
 using samples::ControlRecord;
+using samples::ControlRecords;
 using samples::FormDescription;
 
 namespace {
@@ -385,8 +386,8 @@ private Q_SLOTS:
         const auto test = tests.find(setting.section(u'=', 0, 0));
         QVERIFY(test != tests.end());
         int counted = 0;
-        const std::function<void(const std::vector<ControlRecord> &)> count =
-            [&](const std::vector<ControlRecord> &list) {
+        const std::function<void(const ControlRecords &)> count =
+            [&](const ControlRecords &list) {
                 for (const ControlRecord &record : list) {
                     if ((kind == u"*" || QString::fromStdString(record.kind) == kind) && test->second(record))
                         ++counted;
@@ -541,7 +542,7 @@ private Q_SLOTS:
         QCOMPARE(int(sheet->tabs.size()), tabs);
         QCOMPARE(sheet->currentTab, current);
         QCOMPARE(QString::fromStdString(sheet->tabs[std::size_t(tab)].caption), caption);
-        std::vector<ControlRecord> page;
+        ControlRecords page;
         std::copy_if(sheet->children.begin(), sheet->children.end(), std::back_inserter(page),
                      [tab](const ControlRecord &record) { return record.tabPage == tab; });
         QCOMPARE(int(page.size()), onThePage);
