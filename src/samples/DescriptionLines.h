@@ -19,6 +19,8 @@ struct Token {
 
     bool isWord() const { return key.empty() && !quoted; }
     bool isText() const { return key.empty() && quoted; }
+    // What a setting is called: the key of key=value, or the flag's word.
+    const std::string &settingName() const { return key.empty() ? value : key; }
 };
 
 // One line of a file, its content still a view into the file's text: tokens

@@ -220,7 +220,7 @@ MenuRecord Reader::readMenu(const DescriptionLine &line)
         else if (token.isWord() && token.value == "disabled")
             menu.enabled = false;
         else
-            fail(line.number, "a menu takes shortcut=, hidden and disabled, not " + quoted(token.key.empty() ? token.value : token.key));
+            fail(line.number, "a menu takes shortcut=, hidden and disabled, not " + quoted(token.settingName()));
     }
     for (const DescriptionLine &child : line.children)
         menu.children.push_back(readMenu(child));
@@ -247,17 +247,14 @@ ControlRecord Reader::readControl(const DescriptionLine &line)
         record.caption = tokens[next++].value;
     }
     bool placed = false;
-    // A line gives a handful of settings: a short list is cheaper than a set.
-    std::vector<std::string_view> given;
-    given.reserve(tokens.size() - next);
+    const auto firstSetting = tokens.begin() + std::ptrdiff_t(next);
     for (; next < tokens.size(); ++next) {
         const Token &token = tokens[next];
-        const std::string &key = token.key.empty() ? token.value : token.key;
-        if (!token.isText()) {
-            if (std::find(given.begin(), given.end(), key) != given.end())
-                fail(line.number, "setting " + quoted(key) + " is given twice");
-            given.push_back(key);
-        }
+        const std::string &key = token.settingName();
+        // A line gives a handful of settings: the ones before it are checked.
+        const auto givenBefore = [&](const Token &before) { return !before.isText() && before.settingName() == key; };
+        if (!token.isText() && std::any_of(firstSetting, tokens.begin() + std::ptrdiff_t(next), givenBefore))
+            fail(line.number, "setting " + quoted(key) + " is given twice");
         if (token.key == "at" || token.key == "line") {
             readPlace(record, token, line.number);
             placed = true;
@@ -299,7 +296,7 @@ void Reader::readSetting(ControlRecord &record, const Token &token, int line)
 {
     if (token.isText())
         fail(line, "quoted text " + quoted(token.value) + " must follow the name or a setting");
-    const std::string &key = token.key.empty() ? token.value : token.key;
+    const std::string &key = token.settingName();
     const SettingRule *rule = findSettingRule(key);
     if (!rule)
         fail(line, "unknown setting " + quoted(key));

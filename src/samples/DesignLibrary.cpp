@@ -67,11 +67,20 @@ QStringList DesignLibrary::names() const
     return names;
 }
 
+namespace {
+
+platform::Failure noDesignNamed(std::string_view name)
+{
+    return platform::Failure{QStringLiteral("There is no design named '%1'.").arg(toQString(name))};
+}
+
+} // namespace
+
 platform::Result<const FormDescription *> DesignLibrary::find(std::string_view name) const
 {
     const auto found = m_entries.find(name);
     if (found == m_entries.end())
-        return platform::Failure{QStringLiteral("There is no design named '%1'.").arg(toQString(name))};
+        return noDesignNamed(name);
     const Entry &entry = found->second;
     if (!entry.description) {
         platform::Result<std::unique_ptr<FormDescription>> read = readEntry(found->first, entry);
@@ -86,7 +95,7 @@ platform::Result<std::unique_ptr<FormDescription>> DesignLibrary::read(std::stri
 {
     const auto found = m_entries.find(name);
     if (found == m_entries.end())
-        return platform::Failure{QStringLiteral("There is no design named '%1'.").arg(toQString(name))};
+        return noDesignNamed(name);
     return readEntry(found->first, found->second);
 }
 

@@ -59,13 +59,15 @@ platform::Status WindowInstance::open(QMdiArea &area)
 {
     if (isOpen())
         return {};
-    platform::Result<std::shared_ptr<const FormDescription>> found = design();
-    if (!found)
-        return platform::Failure{found.description()};
-    platform::Status opened = openFrom(*found.value(), area);
-    // Lets go of the design read for this opening and hands the pages it
-    // took back to the system, not only to the allocator.
-    found = platform::Failure{};
+    platform::Status opened;
+    {
+        const platform::Result<std::shared_ptr<const FormDescription>> found = design();
+        if (!found)
+            return platform::Failure{found.description()};
+        opened = openFrom(*found.value(), area);
+    }
+    // The design read for this opening is let go above; the pages it took
+    // go back to the system, not only to the allocator.
     platform::returnFreedMemory();
     return opened;
 }
