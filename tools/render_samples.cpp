@@ -45,6 +45,8 @@
 #include <initializer_list>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QSize kFrameSize{1280, 1024};
@@ -134,7 +136,7 @@ bool renderDroppedMenu(shell::FormMain &frame, const QString &name, const QDir &
     painter.drawPixmap(frame.mapFromGlobal(dropped->pos()), dropped->grab());
     painter.end();
     dropped->close();
-    return save(picture, directory, name + u"-menu"_qs);
+    return save(picture, directory, name + u"-menu"_s);
 }
 
 bool renderWindow(int index, const samples::DesignLibrary &library, const QDir &directory)
@@ -196,7 +198,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QDir directory(QString::fromLocal8Bit(argv[1]));
-    if (!directory.mkpath(u"."_qs)) {
+    if (!directory.mkpath(u"."_s)) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace samples {
 namespace {
 
@@ -119,8 +121,8 @@ void applyColours(const ControlRecord &record, QWidget &control)
 void substituteWindowsFaces()
 {
     static const bool substituted = [] {
-        QFont::insertSubstitutions(u"MS Sans Serif"_qs, {u"Liberation Sans"_qs, u"Arimo"_qs, u"Nimbus Sans"_qs});
-        QFont::insertSubstitutions(u"Calibri Light"_qs, {u"Carlito"_qs});
+        QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Liberation Sans"_s, u"Arimo"_s, u"Nimbus Sans"_s});
+        QFont::insertSubstitutions(u"Calibri Light"_s, {u"Carlito"_s});
         return true;
     }();
     Q_UNUSED(substituted);

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using testsupport::LoopbackHttpServer;
 
 namespace {
@@ -235,7 +237,7 @@ private Q_SLOTS:
     // single-line text box does.
     void aPastedMegabyteDoesNotFreezeTheField()
     {
-        const QString pasted = u"https://"_qs + QString(1024 * 1024, u'x');
+        const QString pasted = u"https://"_s + QString(1024 * 1024, u'x');
         QApplication::clipboard()->setText(pasted);
         text1()->selectAll();
         QElapsedTimer pasting;

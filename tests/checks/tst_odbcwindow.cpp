@@ -11,6 +11,8 @@
 #include <QTcpServer>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using testsupport::TestDatabase;
 
 namespace {
@@ -214,7 +216,7 @@ private Q_SLOTS:
         QTcpServer mute; // accepts at the TCP level, never answers
         QVERIFY(mute.listen(QHostAddress::LocalHost));
         QStringList fields = muteServer
-            ? QStringList{u"verify_test"_qs, u"verify"_qs, u"x"_qs, u"127.0.0.1"_qs, QString::number(mute.serverPort())}
+            ? QStringList{u"verify_test"_s, u"verify"_s, u"x"_s, u"127.0.0.1"_s, QString::number(mute.serverPort())}
             : goodLine().split(u';');
         fields[field].insert(1, QChar(u'\0'));
         window().text1()->setText(fields.join(u';'));
@@ -225,7 +227,7 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(text2()->toPlainText(),
                  u"The connection string holds a NUL character, which ODBC cannot carry to the driver; "
-                 "the connection was not opened."_qs);
+                 "the connection was not opened."_s);
         QVERIFY(!window().connection()->isOpen());
         QVERIFY(!mute.waitForNewConnection(0)); // nothing knocked
 

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+using namespace Qt::StringLiterals;
+
 using platform::MultiLineTextBox;
 
 namespace {
@@ -41,16 +43,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         const QString word = wordWithoutBreaks(3 * MultiLineTextBox::kPieceLength + 17);
         QTest::newRow("empty") << QString();
-        QTest::newRow("short lines") << u"pirma\nantra\n\ntrečia\n"_qs;
-        QTest::newRow("Windows and old Mac line ends") << u"a\r\nb\rc\r\n\r\nd"_qs;
-        QTest::newRow("paragraph and frame marks") << u"a\u2029b\ufdd0c\ufdd1d\u2028e"_qs;
-        QTest::newRow("no-break spaces") << u"a\u00a0b"_qs;
+        QTest::newRow("short lines") << u"pirma\nantra\n\ntrečia\n"_s;
+        QTest::newRow("Windows and old Mac line ends") << u"a\r\nb\rc\r\n\r\nd"_s;
+        QTest::newRow("paragraph and frame marks") << u"a\u2029b\ufdd0c\ufdd1d\u2028e"_s;
+        QTest::newRow("no-break spaces") << u"a\u00a0b"_s;
         QTest::newRow("one long word") << word;
-        QTest::newRow("long word between lines") << u"x\r\n"_qs + word + u"\ny"_qs;
-        QTest::newRow("long line of words") << QString(u"žodis "_qs).repeated(3000);
+        QTest::newRow("long word between lines") << u"x\r\n"_s + word + u"\ny"_s;
+        QTest::newRow("long line of words") << QString(u"žodis "_s).repeated(3000);
         // A surrogate pair at every place a cut could fall.
-        QTest::newRow("pairs across the cut") << QString(u"😀"_qs).repeated(MultiLineTextBox::kPieceLength);
-        QTest::newRow("pair at the cut") << wordWithoutBreaks(MultiLineTextBox::kPieceLength - 1) + u"😀😀"_qs;
+        QTest::newRow("pairs across the cut") << QString(u"😀"_s).repeated(MultiLineTextBox::kPieceLength);
+        QTest::newRow("pair at the cut") << wordWithoutBreaks(MultiLineTextBox::kPieceLength - 1) + u"😀😀"_s;
     }
 
     void theTextComesBackExactly()
@@ -66,7 +68,7 @@ private Q_SLOTS:
 
     void aPasteIsCutIntoPiecesAndIsUndoneWhole()
     {
-        MultiLineTextBox box(u"pradžia pabaiga"_qs);
+        MultiLineTextBox box(u"pradžia pabaiga"_s);
         QTextCursor cursor = box.textCursor();
         cursor.setPosition(8);
         box.setTextCursor(cursor);
@@ -74,26 +76,26 @@ private Q_SLOTS:
         QApplication::clipboard()->setText(pasted);
         for (int i = 0; i < 2; ++i)
             box.paste();
-        QCOMPARE(box.text(), u"pradžia "_qs + pasted + pasted + u"pabaiga"_qs);
+        QCOMPARE(box.text(), u"pradžia "_s + pasted + pasted + u"pabaiga"_s);
         QVERIFY(longestParagraph(box) <= MultiLineTextBox::kPieceLength);
         // The caret stands after what was pasted.
         QCOMPARE(box.textBetween(box.textCursor().position(), box.document()->characterCount() - 1),
-                 u"pabaiga"_qs);
+                 u"pabaiga"_s);
         box.undo();
         box.undo();
-        QCOMPARE(box.text(), u"pradžia pabaiga"_qs);
+        QCOMPARE(box.text(), u"pradžia pabaiga"_s);
     }
 
     void aSelectionAcrossPiecesCopiesWithoutBreaks()
     {
         const QString word = wordWithoutBreaks(2 * MultiLineTextBox::kPieceLength);
-        MultiLineTextBox box(word + u"\r\npabaiga"_qs);
+        MultiLineTextBox box(word + u"\r\npabaiga"_s);
         QTextCursor cursor = box.textCursor();
         cursor.setPosition(10);
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         box.setTextCursor(cursor);
         box.copy();
-        QCOMPARE(QApplication::clipboard()->text(), word.mid(10) + u"\r\npabaiga"_qs);
+        QCOMPARE(QApplication::clipboard()->text(), word.mid(10) + u"\r\npabaiga"_s);
     }
 
     void enterInALongLineBreaksIt()
@@ -104,9 +106,9 @@ private Q_SLOTS:
         cursor.setPosition(MultiLineTextBox::kPieceLength + 5);
         box.setTextCursor(cursor);
         QTest::keyClick(&box, Qt::Key_Return);
-        QTest::keyClicks(&box, u"ir"_qs);
+        QTest::keyClicks(&box, u"ir"_s);
         const qsizetype at = MultiLineTextBox::kPieceLength + 4; // one position was the piece's boundary
-        QCOMPARE(box.text(), word.left(at) + u"\nir"_qs + word.mid(at));
+        QCOMPARE(box.text(), word.left(at) + u"\nir"_s + word.mid(at));
         QTest::keyClick(&box, Qt::Key_Backspace);
         QTest::keyClick(&box, Qt::Key_Backspace);
         QTest::keyClick(&box, Qt::Key_Backspace);

@@ -5,6 +5,8 @@
 
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 using samples::ControlRecord;
 using samples::ControlRecords;
 using samples::DesignLibrary;
@@ -27,7 +29,7 @@ platform::Result<std::unique_ptr<FormWidget>> build(const QString &name, const p
 {
     const FormDescription *found = design(name);
     if (!found)
-        return platform::Failure{u"No design "_qs + name};
+        return platform::Failure{u"No design "_s + name};
     return samples::FormBuilder(registry, &DesignLibrary::embedded()).build(*found);
 }
 
@@ -134,7 +136,7 @@ QStringList shownControls(const FormWidget &root, const FormDescription &descrip
 std::map<std::string, int> kindCounts(const QString &list)
 {
     std::map<std::string, int> counts;
-    for (const QString &item : list.split(u", "_qs, Qt::SkipEmptyParts)) {
+    for (const QString &item : list.split(u", "_s, Qt::SkipEmptyParts)) {
         const qsizetype space = item.lastIndexOf(u' ');
         counts[item.left(space).toStdString()] = item.mid(space + 1).toInt();
     }
@@ -144,8 +146,8 @@ std::map<std::string, int> kindCounts(const QString &list)
 std::vector<std::uint16_t> indexList(const QString &ranges)
 {
     std::vector<std::uint16_t> indices;
-    for (const QString &range : ranges.split(u", "_qs)) {
-        const QStringList ends = range.split(u".."_qs);
+    for (const QString &range : ranges.split(u", "_s)) {
+        const QStringList ends = range.split(u".."_s);
         for (int index = ends.first().toInt(); index <= ends.last().toInt(); ++index)
             indices.push_back(std::uint16_t(index));
     }

@@ -27,6 +27,8 @@
 #include <numeric>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 using namespace designtesting;
 using tabtesting::tabCentre;
 using platform::TabControl;
@@ -36,7 +38,7 @@ using samples::FormDescription;
 
 namespace {
 
-const QString kScreen = u"frmParametrai"_qs;
+const QString kScreen = u"frmParametrai"_s;
 constexpr int kFormsEntry = 1;
 
 const FormDescription &screen()
@@ -249,9 +251,9 @@ void compareShown(const QWidget &form, const ControlRecords &records, bool conta
         if (!hasNoWindow(record)) {
             const QWidget *widget = ownControl(form, label);
             if (!widget)
-                wrong.append(label + u" (not built)"_qs);
+                wrong.append(label + u" (not built)"_s);
             else if (widget->isVisible() != shown)
-                wrong.append(label + (shown ? u" (not shown)"_qs : u" (shown)"_qs));
+                wrong.append(label + (shown ? u" (not shown)"_s : u" (shown)"_s));
         }
         compareShown(form, record.children, shown, tabControlOf(form, label), wrong);
     }
@@ -288,33 +290,33 @@ private Q_SLOTS:
         QTest::addColumn<int>("records");
         QTest::addColumn<QString>("kinds");
         QTest::newRow("the whole window")
-            << u"*"_qs << QList<int>{} << 1808
+            << u"*"_s << QList<int>{} << 1808
             << u"CheckBox 721, Label 429, Frame 172, ComboBox 170, TextBox 130, CommandButton 85, Line 32, "
                "ListBox 27, OptionButton 13, Timer 2, MSComctlLib.ListView 13, TabDlg.SSTab 8, "
-               "MSComDlg.CommonDialog 3, MSCommLib.MSComm 1, MSWinsockLib.Winsock 1, ctrSelectr 1"_qs;
+               "MSComDlg.CommonDialog 3, MSCommLib.MSComm 1, MSWinsockLib.Winsock 1, ctrSelectr 1"_s;
         QTest::newRow("outside the tab controls")
-            << QString() << QList<int>{} << 11 << u"Timer 1, CheckBox 1, MSComDlg.CommonDialog 3, CommandButton 3, Label 3"_qs;
+            << QString() << QList<int>{} << 11 << u"Timer 1, CheckBox 1, MSComDlg.CommonDialog 3, CommandButton 3, Label 3"_s;
         QTest::newRow("Globalūs parametrai")
-            << u"SsTab1"_qs << QList<int>{1} << 287
+            << u"SsTab1"_s << QList<int>{1} << 287
             << u"Label 77, CheckBox 74, CommandButton 43, Frame 31, ComboBox 31, TextBox 26, "
-               "MSComctlLib.ListView 4, TabDlg.SSTab 1"_qs;
+               "MSComctlLib.ListView 4, TabDlg.SSTab 1"_s;
         QTest::newRow("Kainų formatas")
-            << u"SsTab1"_qs << QList<int>{2} << 50
+            << u"SsTab1"_s << QList<int>{2} << 50
             << u"Label 14, CheckBox 11, Frame 6, ComboBox 6, TextBox 6, Line 5, MSComctlLib.ListView 1, "
-               "CommandButton 1"_qs;
+               "CommandButton 1"_s;
         QTest::newRow("Bendri")
-            << u"SsTab2"_qs << QList<int>{0} << 607
+            << u"SsTab2"_s << QList<int>{0} << 607
             << u"TabDlg.SSTab 1, CheckBox 204, Label 159, TextBox 64, Frame 57, ComboBox 55, CommandButton 26, "
                "Line 17, OptionButton 13, MSComctlLib.ListView 6, ListBox 1, Timer 1, MSCommLib.MSComm 1, "
-               "MSWinsockLib.Winsock 1, ctrSelectr 1"_qs;
+               "MSWinsockLib.Winsock 1, ctrSelectr 1"_s;
         QTest::newRow("Katalogas to Tiekimas")
-            << u"SsTab2"_qs << QList<int>{1, 2, 3, 4} << 422
+            << u"SsTab2"_s << QList<int>{1, 2, 3, 4} << 422
             << u"CheckBox 224, Label 85, ComboBox 44, Frame 33, TextBox 14, ListBox 8, Line 6, CommandButton 4, "
-               "TabDlg.SSTab 2, MSComctlLib.ListView 2"_qs;
+               "TabDlg.SSTab 2, MSComctlLib.ListView 2"_s;
         QTest::newRow("Sandėlis to Formos")
-            << u"SsTab2"_qs << QList<int>{5, 6, 7} << 429
+            << u"SsTab2"_s << QList<int>{5, 6, 7} << 429
             << u"CheckBox 207, Label 91, Frame 45, ComboBox 34, TextBox 20, ListBox 18, CommandButton 8, Line 4, "
-               "TabDlg.SSTab 2"_qs;
+               "TabDlg.SSTab 2"_s;
     }
 
     void thePartsHoldTheirRecordsByKind()
@@ -442,7 +444,7 @@ private Q_SLOTS:
         QFETCH(int, current);
         const ControlRecord *record = findRecord(screen().controls, tabControl);
         QVERIFY(record);
-        QCOMPARE(QString::fromStdString(record->kind), u"TabDlg.SSTab"_qs);
+        QCOMPARE(QString::fromStdString(record->kind), u"TabDlg.SSTab"_s);
         QStringList path;
         QVERIFY(findPath(screen().controls, tabControl, path));
         QCOMPARE(path.join(u'/'), containers);
@@ -556,11 +558,11 @@ private Q_SLOTS:
                 QVERIFY(!font.italic);
                 if (record.name == "CheckGlob2") {
                     ++largerChecks;
-                    QCOMPARE(QString::fromStdString(font.face), u"MS Sans Serif"_qs);
+                    QCOMPARE(QString::fromStdString(font.face), u"MS Sans Serif"_s);
                     QCOMPARE(font.points, 9.75);
                 } else if (label == u"LblNust(43)") {
                     ++calibri;
-                    QCOMPARE(QString::fromStdString(font.face), u"Calibri"_qs);
+                    QCOMPARE(QString::fromStdString(font.face), u"Calibri"_s);
                     QCOMPARE(font.points, 8.25);
                 } else {
                     QVERIFY2(record.kind == "Label" && font.underline && font.face == "MS Sans Serif" &&
@@ -570,8 +572,8 @@ private Q_SLOTS:
                 }
             }
             QVERIFY2(!record.foreColour, qPrintable(label));
-            const std::map<QString, std::uint32_t> backs{{u"ListViewDuomSinchr"_qs, 0x00FFFFFF},
-                                                         {u"ListViewScnnum"_qs, 0x00E1FFFF}};
+            const std::map<QString, std::uint32_t> backs{{u"ListViewDuomSinchr"_s, 0x00FFFFFF},
+                                                         {u"ListViewScnnum"_s, 0x00E1FFFF}};
             if (record.kind == "TabDlg.SSTab")
                 QCOMPARE(record.backColour, std::optional<samples::DesignColourValue>(0x8000000F));
             else if (const auto back = backs.find(label); back != backs.end())
@@ -586,8 +588,8 @@ private Q_SLOTS:
                      return sum + caption.second;
                  }),
                  181);
-        QCOMPARE(links[u"?"_qs], 60);
-        QCOMPARE(links[u">"_qs], 16);
+        QCOMPARE(links[u"?"_s], 60);
+        QCOMPARE(links[u">"_s], 16);
     }
 
     // The settings that the design lists one by one, for the window with its
@@ -636,15 +638,15 @@ private Q_SLOTS:
         QFETCH(QString, setting);
         QFETCH(QString, records);
         const std::map<QString, std::function<bool(const ControlRecord &)>> tests{
-            {u"style=0"_qs, [](const ControlRecord &r) { return r.kind == "CommandButton" && r.style == 0; }},
-            {u"align=1"_qs, [](const ControlRecord &r) { return r.kind == "Label" && r.alignment == 1; }},
-            {u"align=2"_qs, [](const ControlRecord &r) { return r.kind == "Label" && r.alignment == 2; }},
-            {u"box right"_qs, [](const ControlRecord &r) { return r.kind == "CheckBox" && r.alignment == 1; }},
-            {u"tip"_qs, [](const ControlRecord &r) { return !r.toolTip.empty(); }},
-            {u"hidden"_qs, [](const ControlRecord &r) { return !r.visible; }},
-            {u"disabled"_qs, [](const ControlRecord &r) { return !r.enabled; }},
-            {u"sorted"_qs, [](const ControlRecord &r) { return r.sorted; }},
-            {u"multi-line"_qs, [](const ControlRecord &r) { return r.multiLine; }},
+            {u"style=0"_s, [](const ControlRecord &r) { return r.kind == "CommandButton" && r.style == 0; }},
+            {u"align=1"_s, [](const ControlRecord &r) { return r.kind == "Label" && r.alignment == 1; }},
+            {u"align=2"_s, [](const ControlRecord &r) { return r.kind == "Label" && r.alignment == 2; }},
+            {u"box right"_s, [](const ControlRecord &r) { return r.kind == "CheckBox" && r.alignment == 1; }},
+            {u"tip"_s, [](const ControlRecord &r) { return !r.toolTip.empty(); }},
+            {u"hidden"_s, [](const ControlRecord &r) { return !r.visible; }},
+            {u"disabled"_s, [](const ControlRecord &r) { return !r.enabled; }},
+            {u"sorted"_s, [](const ControlRecord &r) { return r.sorted; }},
+            {u"multi-line"_s, [](const ControlRecord &r) { return r.multiLine; }},
         };
         const auto test = tests.at(setting);
         QStringList found;
@@ -661,21 +663,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("listView");
         QTest::addColumn<QString>("columns");
-        QTest::newRow("ListViewGlobVeiAuto(1)") << u"ListViewGlobVeiAuto(1)"_qs << u"Pavadinimas 3200; Aktyvus 850"_qs;
+        QTest::newRow("ListViewGlobVeiAuto(1)") << u"ListViewGlobVeiAuto(1)"_s << u"Pavadinimas 3200; Aktyvus 850"_s;
         QTest::newRow("ListViewGlobVeiAuto(0)")
-            << u"ListViewGlobVeiAuto(0)"_qs
+            << u"ListViewGlobVeiAuto(0)"_s
             << u"Pavadinimas 3200; EMAIL 1250|c; SMS 1250|c; Turinys 2000; Failas 2000; Tekstas 2000; "
-               "Nustatymai 2000; Prioritetas 0; Darbuotojai 2000"_qs;
+               "Nustatymai 2000; Prioritetas 0; Darbuotojai 2000"_s;
         QTest::newRow("ListViewDuomSinchr")
-            << u"ListViewDuomSinchr"_qs
-            << u"Pavadinimas 2600; Prisijungimas 1200; Adresai esant keliems galimiems 1440"_qs;
+            << u"ListViewDuomSinchr"_s
+            << u"Pavadinimas 2600; Prisijungimas 1200; Adresai esant keliems galimiems 1440"_s;
         QTest::newRow("ListViewScnnum")
-            << u"ListViewScnnum"_qs
-            << u"Eilės numeris 1200; Dokumento numeris 2000; Data 1025; Padalinys 1200; Tipas 1000"_qs;
-        QTest::newRow("ListViewParams(5)") << u"ListViewParams(5)"_qs << u"Kur 3500"_qs;
+            << u"ListViewScnnum"_s
+            << u"Eilės numeris 1200; Dokumento numeris 2000; Data 1025; Padalinys 1200; Tipas 1000"_s;
+        QTest::newRow("ListViewParams(5)") << u"ListViewParams(5)"_s << u"Kur 3500"_s;
         QTest::newRow("ListViewParams(0)")
-            << u"ListViewParams(0)"_qs << u"Grupės tipas 1300; Rodyti 800; Leisti 800"_qs;
-        QTest::newRow("ListViewParams(1)") << u"ListViewParams(1)"_qs << u"Kur 2000; Keisti 600; Šalinti 600"_qs;
+            << u"ListViewParams(0)"_s << u"Grupės tipas 1300; Rodyti 800; Leisti 800"_s;
+        QTest::newRow("ListViewParams(1)") << u"ListViewParams(1)"_s << u"Kur 2000; Keisti 600; Šalinti 600"_s;
     }
 
     void theListViewsShowTheirColumns()
@@ -690,8 +692,8 @@ private Q_SLOTS:
             held.append(QStringLiteral("%1 %2%3")
                             .arg(QString::fromStdString(column.text))
                             .arg(column.width)
-                            .arg(column.alignment == 2 ? u"|c"_qs : QString()));
-        QCOMPARE(held.join(u"; "_qs), columns);
+                            .arg(column.alignment == 2 ? u"|c"_s : QString()));
+        QCOMPARE(held.join(u"; "_s), columns);
 
         // Built: a column of width 0 takes no room, centred headers are centred.
         const auto built = build(kScreen);
@@ -710,13 +712,13 @@ private Q_SLOTS:
     // The tips' own texts.
     void theTipsAreTheProductsOwn()
     {
-        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"Label2(11)"_qs)->toolTip), u"P=?,U=?,...,ALL=?"_qs);
-        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"Label2(28)"_qs)->toolTip), u"A,R-99,..."_qs);
-        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"Label2(37)"_qs)->toolTip),
-                 u"<Shift> + <Ctrl> + <Mouse right>"_qs);
-        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"LblInfo(38)"_qs)->toolTip), u"330"_qs);
-        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"CheckParams(110)"_qs)->toolTip),
-                 u"Grupės charakteristikos | Komplekto dalys"_qs);
+        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"Label2(11)"_s)->toolTip), u"P=?,U=?,...,ALL=?"_s);
+        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"Label2(28)"_s)->toolTip), u"A,R-99,..."_s);
+        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"Label2(37)"_s)->toolTip),
+                 u"<Shift> + <Ctrl> + <Mouse right>"_s);
+        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"LblInfo(38)"_s)->toolTip), u"330"_s);
+        QCOMPARE(QString::fromStdString(findRecord(screen().controls, u"CheckParams(110)"_s)->toolTip),
+                 u"Grupės charakteristikos | Komplekto dalys"_s);
     }
 
     // For every tab control and every tab: the page's designed-visible
@@ -782,13 +784,13 @@ private Q_SLOTS:
         shell::FormMain frame(platform::ComponentRegistry::standard(), &samples::DesignLibrary::embedded());
         samples::SampleWindow *window = openFromTheFormsMenu(frame);
         QVERIFY(window && window->subWindow());
-        QCOMPARE(window->subWindow()->windowTitle(), u"Parametrai"_qs);
+        QCOMPARE(window->subWindow()->windowTitle(), u"Parametrai"_s);
         QVERIFY(!window->subWindow()->isMaximized());
         const QWidget &form = *window->form();
 
-        const std::map<QString, int> opening{{u"SsTab1"_qs, 0},    {u"SsTab2"_qs, 0},    {u"SsTab3(4)"_qs, 0},
-                                             {u"SsTab4"_qs, 2},    {u"SsTab3(0)"_qs, 0}, {u"SsTab3(1)"_qs, 1},
-                                             {u"SsTab3(3)"_qs, 1}, {u"SsTab3(2)"_qs, 3}};
+        const std::map<QString, int> opening{{u"SsTab1"_s, 0},    {u"SsTab2"_s, 0},    {u"SsTab3(4)"_s, 0},
+                                             {u"SsTab4"_s, 2},    {u"SsTab3(0)"_s, 0}, {u"SsTab3(1)"_s, 1},
+                                             {u"SsTab3(3)"_s, 1}, {u"SsTab3(2)"_s, 3}};
         for (const auto &[label, tab] : opening) {
             const TabControl *tabs = tabControlOf(form, label);
             QVERIFY2(tabs, qPrintable(label));
@@ -798,17 +800,17 @@ private Q_SLOTS:
                                   "CheckParams(342)", "LblImport(1)", "LblImport(2)"})
             QVERIFY2(ownControl(form, QString::fromLatin1(shown)) && ownControl(form, QString::fromLatin1(shown))->isVisible(),
                      shown);
-        QVERIFY(!ownControl(form, u"SsTab4"_qs)->isVisible());
+        QVERIFY(!ownControl(form, u"SsTab4"_s)->isVisible());
 
-        TabControl *outer = tabControlOf(form, u"SsTab1"_qs);
+        TabControl *outer = tabControlOf(form, u"SsTab1"_s);
         QTest::mouseClick(outer, Qt::LeftButton, {}, tabCentre(*outer, 1));
         QCOMPARE(outer->currentTab(), 1);
-        QVERIFY(ownControl(form, u"SsTab4"_qs)->isVisible());
-        QCOMPARE(tabControlOf(form, u"SsTab4"_qs)->currentTab(), 2);
-        QVERIFY(ownControl(form, u"FrameGlobalc(2)"_qs)->isVisible()); // "Užsakymų numeravimas"
-        QVERIFY(!ownControl(form, u"FrameGlobalc(19)"_qs)->isVisible()); // on "Bendri"
-        QVERIFY(!ownControl(form, u"SsTab2"_qs)->isVisible());
-        QVERIFY(ownControl(form, u"CmdParams(2)"_qs)->isVisible());
+        QVERIFY(ownControl(form, u"SsTab4"_s)->isVisible());
+        QCOMPARE(tabControlOf(form, u"SsTab4"_s)->currentTab(), 2);
+        QVERIFY(ownControl(form, u"FrameGlobalc(2)"_s)->isVisible()); // "Užsakymų numeravimas"
+        QVERIFY(!ownControl(form, u"FrameGlobalc(19)"_s)->isVisible()); // on "Bendri"
+        QVERIFY(!ownControl(form, u"SsTab2"_s)->isVisible());
+        QVERIFY(ownControl(form, u"CmdParams(2)"_s)->isVisible());
     }
 
     // A click on a local tab shows its page with its nested tab control on
@@ -822,22 +824,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nested"); // a tab control on the page, or empty
         QTest::addColumn<int>("nestedTab");
         QTest::addColumn<QString>("shownThen");
-        QTest::newRow("Katalogas") << 1 << u"FrameParams(20) SsTab3(0) ListViewParams(0) Label2(24)"_qs
-                                   << u"SsTab3(0)"_qs << 1 << u"ListViewParams(1) Label2(26)"_qs;
-        QTest::newRow("Klientai") << 2 << u"FrameParams(61) FrameParams(14) CmdParams(1)"_qs << QString() << 0
+        QTest::newRow("Katalogas") << 1 << u"FrameParams(20) SsTab3(0) ListViewParams(0) Label2(24)"_s
+                                   << u"SsTab3(0)"_s << 1 << u"ListViewParams(1) Label2(26)"_s;
+        QTest::newRow("Klientai") << 2 << u"FrameParams(61) FrameParams(14) CmdParams(1)"_s << QString() << 0
                                   << QString();
         QTest::newRow("Komercija")
-            << 3 << u"FrameParams(50) FrameParams(7) FrameParams(79) FrameParams(90) FrameParams(100)"_qs
-            << u"SsTab3(1)"_qs << 0
+            << 3 << u"FrameParams(50) FrameParams(7) FrameParams(79) FrameParams(90) FrameParams(100)"_s
+            << u"SsTab3(1)"_s << 0
             << u"FrameParams(37) FrameParams(6) CheckParams(257) CheckParams(262) CheckParams(446) "
-               "CheckParams(507) CheckParams(515) CheckParams(520)"_qs;
-        QTest::newRow("Tiekimas") << 4 << u"FrameParams(11) FrameParams(51) FrameParams(60)"_qs << QString() << 0
+               "CheckParams(507) CheckParams(515) CheckParams(520)"_s;
+        QTest::newRow("Tiekimas") << 4 << u"FrameParams(11) FrameParams(51) FrameParams(60)"_s << QString() << 0
                                   << QString();
-        QTest::newRow("Sandėlis") << 5 << u"FrameParams(24) CmdPrTipai(0) FrameParams(10)"_qs << u"SsTab3(3)"_qs
-                                  << 0 << u"FrameParams(9) CmdFaktTipas LblNust(0) LblNust(1)"_qs;
-        QTest::newRow("Gamyba") << 6 << u"FrameGam(16) LblGamyba(30)"_qs << u"SsTab3(2)"_qs << 2
-                                << u"FrameGam(2) CmdPrTipai(3) CmdPrTipai(5) FrameGam(0) FrameGam(1)"_qs;
-        QTest::newRow("Formos") << 7 << u"FrameParams(118) FrameParams(52) FrameParams(83)"_qs << QString() << 0
+        QTest::newRow("Sandėlis") << 5 << u"FrameParams(24) CmdPrTipai(0) FrameParams(10)"_s << u"SsTab3(3)"_s
+                                  << 0 << u"FrameParams(9) CmdFaktTipas LblNust(0) LblNust(1)"_s;
+        QTest::newRow("Gamyba") << 6 << u"FrameGam(16) LblGamyba(30)"_s << u"SsTab3(2)"_s << 2
+                                << u"FrameGam(2) CmdPrTipai(3) CmdPrTipai(5) FrameGam(0) FrameGam(1)"_s;
+        QTest::newRow("Formos") << 7 << u"FrameParams(118) FrameParams(52) FrameParams(83)"_s << QString() << 0
                                 << QString();
     }
 
@@ -852,15 +854,15 @@ private Q_SLOTS:
         samples::SampleWindow *window = openFromTheFormsMenu(frame);
         QVERIFY(window && window->form());
         const QWidget &form = *window->form();
-        const ControlRecord *localRecord = findRecord(screen().controls, u"SsTab2"_qs);
-        TabControl *local = tabControlOf(form, u"SsTab2"_qs);
+        const ControlRecord *localRecord = findRecord(screen().controls, u"SsTab2"_s);
+        TabControl *local = tabControlOf(form, u"SsTab2"_s);
         QVERIFY(localRecord && local);
 
         QTest::mouseClick(local, Qt::LeftButton, {}, tabCentre(*local, tab));
         QCOMPARE(local->currentTab(), tab);
         QStringList wrong;
         compareShown(form, localRecord->children, true, local, wrong);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", "_qs)));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", "_s)));
         for (const QString &label : sortedList(shown))
             QVERIFY2(ownControl(form, label)->isVisible(), qPrintable(label));
         if (nested.isEmpty())
@@ -871,7 +873,7 @@ private Q_SLOTS:
         QTest::mouseClick(inner, Qt::LeftButton, {}, tabCentre(*inner, nestedTab));
         QCOMPARE(inner->currentTab(), nestedTab);
         compareShown(form, localRecord->children, true, local, wrong);
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", "_qs)));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u", "_s)));
         for (const QString &label : sortedList(shownThen))
             QVERIFY2(ownControl(form, label)->isVisible(), qPrintable(label));
     }
@@ -895,7 +897,7 @@ private Q_SLOTS:
                 check->setChecked(record.value == 0);
                 ++changed;
             } else if (auto *field = qobject_cast<QLineEdit *>(control)) {
-                field->setText(u"pakeista"_qs);
+                field->setText(u"pakeista"_s);
                 ++changed;
             } else if (auto *tabs = qobject_cast<TabControl *>(control)) {
                 tabs->setCurrentTab(tabs->tabCount() - 1 == record.currentTab ? 0 : tabs->tabCount() - 1);

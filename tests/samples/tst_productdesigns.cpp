@@ -14,6 +14,8 @@
 #include <iterator>
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 using namespace designtesting;
 using samples::ControlRecord;
 using samples::ControlRecords;
@@ -23,17 +25,17 @@ namespace {
 
 // The designs of the product built so far, beside the browser samples.
 const QStringList kProductDesigns{
-    u"frmTiekUzsList"_qs,   u"frmPrekDesc"_qs,      u"frm_ProjDarbGraf1"_qs, u"ctrInterval"_qs,
-    u"ctrSearch"_qs,        u"ctrSelectr"_qs,       u"ctrGridEditor"_qs,     u"ctrKatSearch"_qs,
-    u"ctrKoresp"_qs,        u"ctrUzsakBusena"_qs,   u"ctrGamybaBusena"_qs,   u"ctrDokSpTur"_qs,
-    u"ctrPrekTiek"_qs,      u"ctrGamybaPerdav"_qs,  u"ctrTransp"_qs,         u"ctrCharakIvairus"_qs,
-    u"ctrCharakSearch"_qs,  u"ctrCharak"_qs,        u"ctrCharakIsZod"_qs,
+    u"frmTiekUzsList"_s,   u"frmPrekDesc"_s,      u"frm_ProjDarbGraf1"_s, u"ctrInterval"_s,
+    u"ctrSearch"_s,        u"ctrSelectr"_s,       u"ctrGridEditor"_s,     u"ctrKatSearch"_s,
+    u"ctrKoresp"_s,        u"ctrUzsakBusena"_s,   u"ctrGamybaBusena"_s,   u"ctrDokSpTur"_s,
+    u"ctrPrekTiek"_s,      u"ctrGamybaPerdav"_s,  u"ctrTransp"_s,         u"ctrCharakIvairus"_s,
+    u"ctrCharakSearch"_s,  u"ctrCharak"_s,        u"ctrCharakIsZod"_s,
     // The VAT invoice and its VAT control
-    u"frmPvmf"_qs,          u"ctrPvm"_qs,
+    u"frmPvmf"_s,          u"ctrPvm"_s,
     // The catalogue editor
-    u"frmEditKainininkas"_qs,
+    u"frmEditKainininkas"_s,
     // The parameters screen
-    u"frmParametrai"_qs};
+    u"frmParametrai"_s};
 
 } // namespace
 
@@ -51,98 +53,98 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kinds");
 
         QTest::newRow("frmTiekUzsList")
-            << u"frmTiekUzsList"_qs << QSize(11355, 9615) << 46 << 29 << 7
+            << u"frmTiekUzsList"_s << QSize(11355, 9615) << 46 << 29 << 7
             << u"Label 7, CommandButton 20, CheckBox 5, OptionButton 3, ComboBox 5, Frame 2, "
-               "MSComctlLib.ListView 1, MSComctlLib.ImageList 1, ctrInterval 1, ctrTransp 1"_qs;
+               "MSComctlLib.ListView 1, MSComctlLib.ImageList 1, ctrInterval 1, ctrTransp 1"_s;
         QTest::newRow("frmPrekDesc")
-            << u"frmPrekDesc"_qs << QSize(11880, 7860) << 235 << 104 << 36
+            << u"frmPrekDesc"_s << QSize(11880, 7860) << 235 << 104 << 36
             << u"CheckBox 67, Label 55, TextBox 29, CommandButton 28, Frame 19, ComboBox 14, Line 4, "
                "Timer 3, ListBox 1, MSComctlLib.ListView 4, MSComctlLib.TabStrip 1, MSDataGridLib.DataGrid 2, "
                "MSComCtl2.DTPicker 2, RichTextLib.RichTextBox 1, InetCtlsObjects.Inet 1, "
-               "MSComDlg.CommonDialog 2, ctrSelectr 1, ctrGridEditor 1"_qs;
+               "MSComDlg.CommonDialog 2, ctrSelectr 1, ctrGridEditor 1"_s;
         QTest::newRow("frm_ProjDarbGraf1")
-            << u"frm_ProjDarbGraf1"_qs << QSize(15420, 12090) << 637 << 252 << 102
+            << u"frm_ProjDarbGraf1"_s << QSize(15420, 12090) << 637 << 252 << 102
             << u"Label 203, TextBox 112, CommandButton 104, Frame 62, CheckBox 47, OptionButton 38, "
                "ComboBox 24, ListBox 4, PictureBox 1, Timer 1, Line 1, MSHierarchicalFlexGridLib.MSHFlexGrid 23, "
                "MSComCtl2.DTPicker 11, MSComCtl2.MonthView 2, MSComCtl2.UpDown 1, MSComctlLib.ListView 1, "
-               "MSComctlLib.ProgressBar 1, MSComDlg.CommonDialog 1"_qs;
+               "MSComctlLib.ProgressBar 1, MSComDlg.CommonDialog 1"_s;
         QTest::newRow("frmParametrai")
-            << u"frmParametrai"_qs << QSize(15060, 10860) << 1808 << 76 << 56
+            << u"frmParametrai"_s << QSize(15060, 10860) << 1808 << 76 << 56
             << u"CheckBox 721, Label 429, Frame 172, ComboBox 170, TextBox 130, CommandButton 85, Line 32, "
                "ListBox 27, OptionButton 13, Timer 2, MSComctlLib.ListView 13, TabDlg.SSTab 8, "
-               "MSComDlg.CommonDialog 3, MSCommLib.MSComm 1, MSWinsockLib.Winsock 1, ctrSelectr 1"_qs;
+               "MSComDlg.CommonDialog 3, MSCommLib.MSComm 1, MSWinsockLib.Winsock 1, ctrSelectr 1"_s;
         QTest::newRow("ctrInterval")
-            << u"ctrInterval"_qs << QSize(5880, 480) << 10 << -1 << -1
-            << u"Label 4, TextBox 3, Frame 1, MSComCtl2.DTPicker 1, MSComCtl2.UpDown 1"_qs;
+            << u"ctrInterval"_s << QSize(5880, 480) << 10 << -1 << -1
+            << u"Label 4, TextBox 3, Frame 1, MSComCtl2.DTPicker 1, MSComCtl2.UpDown 1"_s;
         QTest::newRow("ctrSearch")
-            << u"ctrSearch"_qs << QSize(6810, 4125) << 21 << -1 << -1
-            << u"Label 2, TextBox 2, CommandButton 4, CheckBox 4, ComboBox 3, Frame 3, Line 2, VScrollBar 1"_qs;
+            << u"ctrSearch"_s << QSize(6810, 4125) << 21 << -1 << -1
+            << u"Label 2, TextBox 2, CommandButton 4, CheckBox 4, ComboBox 3, Frame 3, Line 2, VScrollBar 1"_s;
         QTest::newRow("ctrSelectr")
-            << u"ctrSelectr"_qs << QSize(4995, 2070) << 18 << -1 << -1
-            << u"Label 4, TextBox 3, CommandButton 3, CheckBox 2, ComboBox 2, ListBox 1, Frame 2, Timer 1"_qs;
+            << u"ctrSelectr"_s << QSize(4995, 2070) << 18 << -1 << -1
+            << u"Label 4, TextBox 3, CommandButton 3, CheckBox 2, ComboBox 2, ListBox 1, Frame 2, Timer 1"_s;
         QTest::newRow("ctrGridEditor")
-            << u"ctrGridEditor"_qs << QSize(5190, 2685) << 4 << -1 << -1
-            << u"TextBox 1, CommandButton 1, ComboBox 1, MSHierarchicalFlexGridLib.MSHFlexGrid 1"_qs;
+            << u"ctrGridEditor"_s << QSize(5190, 2685) << 4 << -1 << -1
+            << u"TextBox 1, CommandButton 1, ComboBox 1, MSHierarchicalFlexGridLib.MSHFlexGrid 1"_s;
         QTest::newRow("ctrKatSearch")
-            << u"ctrKatSearch"_qs << QSize(5385, 3540) << 12 << -1 << -1
-            << u"Label 1, TextBox 1, CommandButton 3, CheckBox 2, ComboBox 2, Frame 3"_qs;
+            << u"ctrKatSearch"_s << QSize(5385, 3540) << 12 << -1 << -1
+            << u"Label 1, TextBox 1, CommandButton 3, CheckBox 2, ComboBox 2, Frame 3"_s;
         QTest::newRow("ctrKoresp")
-            << u"ctrKoresp"_qs << QSize(3075, 1065) << 5 << -1 << -1
-            << u"Label 1, CommandButton 2, ComboBox 1, Frame 1"_qs;
+            << u"ctrKoresp"_s << QSize(3075, 1065) << 5 << -1 << -1
+            << u"Label 1, CommandButton 2, ComboBox 1, Frame 1"_s;
         QTest::newRow("ctrUzsakBusena")
-            << u"ctrUzsakBusena"_qs << QSize(5640, 2130) << 4 << -1 << -1
-            << u"Label 2, ComboBox 1, MSComctlLib.ListView 1"_qs;
+            << u"ctrUzsakBusena"_s << QSize(5640, 2130) << 4 << -1 << -1
+            << u"Label 2, ComboBox 1, MSComctlLib.ListView 1"_s;
         QTest::newRow("ctrGamybaBusena")
-            << u"ctrGamybaBusena"_qs << QSize(5640, 2175) << 9 << -1 << -1
-            << u"CommandButton 3, CheckBox 2, ComboBox 1, Frame 2, MSComctlLib.ListView 1"_qs;
+            << u"ctrGamybaBusena"_s << QSize(5640, 2175) << 9 << -1 << -1
+            << u"CommandButton 3, CheckBox 2, ComboBox 1, Frame 2, MSComctlLib.ListView 1"_s;
         QTest::newRow("ctrDokSpTur")
-            << u"ctrDokSpTur"_qs << QSize(9195, 5895) << 21 << -1 << -1
+            << u"ctrDokSpTur"_s << QSize(9195, 5895) << 21 << -1 << -1
             << u"Label 6, TextBox 1, CommandButton 3, CheckBox 4, ComboBox 1, ListBox 3, Frame 1, Timer 1, "
-               "MSHierarchicalFlexGridLib.MSHFlexGrid 1"_qs;
+               "MSHierarchicalFlexGridLib.MSHFlexGrid 1"_s;
         QTest::newRow("ctrPrekTiek")
-            << u"ctrPrekTiek"_qs << QSize(9855, 3750) << 32 << -1 << -1
-            << u"Label 15, TextBox 9, CommandButton 3, ComboBox 2, Frame 2, MSComctlLib.ListView 1"_qs;
+            << u"ctrPrekTiek"_s << QSize(9855, 3750) << 32 << -1 << -1
+            << u"Label 15, TextBox 9, CommandButton 3, ComboBox 2, Frame 2, MSComctlLib.ListView 1"_s;
         QTest::newRow("ctrGamybaPerdav")
-            << u"ctrGamybaPerdav"_qs << QSize(10155, 7545) << 37 << -1 << -1
-            << u"Label 8, CommandButton 14, CheckBox 10, ListBox 1, Frame 3, MSComctlLib.ListView 1"_qs;
+            << u"ctrGamybaPerdav"_s << QSize(10155, 7545) << 37 << -1 << -1
+            << u"Label 8, CommandButton 14, CheckBox 10, ListBox 1, Frame 3, MSComctlLib.ListView 1"_s;
         QTest::newRow("ctrTransp")
-            << u"ctrTransp"_qs << QSize(10800, 5700) << 42 << -1 << -1
+            << u"ctrTransp"_s << QSize(10800, 5700) << 42 << -1 << -1
             << u"Label 13, TextBox 8, CommandButton 7, CheckBox 5, ComboBox 4, Frame 2, Line 1, "
-               "MSComCtl2.DTPicker 1, ctrCharakIvairus 1"_qs;
+               "MSComCtl2.DTPicker 1, ctrCharakIvairus 1"_s;
         QTest::newRow("ctrCharakIvairus")
-            << u"ctrCharakIvairus"_qs << QSize(10350, 3480) << 38 << -1 << -1
+            << u"ctrCharakIvairus"_s << QSize(10350, 3480) << 38 << -1 << -1
             << u"Label 6, TextBox 3, CommandButton 10, CheckBox 2, ComboBox 8, ListBox 1, Frame 3, PictureBox 1, "
-               "Timer 2, MSDataGridLib.DataGrid 1, MSComDlg.CommonDialog 1"_qs;
+               "Timer 2, MSDataGridLib.DataGrid 1, MSComDlg.CommonDialog 1"_s;
         QTest::newRow("ctrCharakSearch")
-            << u"ctrCharakSearch"_qs << QSize(7380, 4800) << 30 << -1 << -1
+            << u"ctrCharakSearch"_s << QSize(7380, 4800) << 30 << -1 << -1
             << u"Label 7, TextBox 1, CommandButton 4, CheckBox 4, OptionButton 2, ComboBox 7, Frame 2, Line 1, "
-               "MSDataGridLib.DataGrid 1, ctrSearch 1"_qs;
+               "MSDataGridLib.DataGrid 1, ctrSearch 1"_s;
         QTest::newRow("ctrCharak")
-            << u"ctrCharak"_qs << QSize(9345, 3900) << 22 << -1 << -1
+            << u"ctrCharak"_s << QSize(9345, 3900) << 22 << -1 << -1
             << u"Label 4, TextBox 2, CommandButton 10, ComboBox 1, Frame 2, MSDataGridLib.DataGrid 1, "
-               "ctrCharakIsZod 1, ctrSelectr 1"_qs;
+               "ctrCharakIsZod 1, ctrSelectr 1"_s;
         // 404 controls in 155 names, 77 of them arrays, and 216 menu entries
         // in 98 names, 33 of them arrays.
         QTest::newRow("frmEditKainininkas")
-            << u"frmEditKainininkas"_qs << QSize(12990, 9900) << 620 << 253 << 110
+            << u"frmEditKainininkas"_s << QSize(12990, 9900) << 620 << 253 << 110
             << u"Label 121, TextBox 88, CheckBox 66, CommandButton 49, Frame 31, ComboBox 25, Line 3, "
                "OptionButton 3, ListBox 2, Timer 2, Menu 216, TabDlg.SSTab 3, MSComctlLib.ListView 2, "
                "MSComctlLib.TabStrip 1, MSComctlLib.TreeView 1, MSComctlLib.ImageList 1, ctrSelectr 2, "
-               "ctrKatSearch 1, ctrPrekTiek 1, ctrCharak 1, ctrCharakSearch 1"_qs;
+               "ctrKatSearch 1, ctrPrekTiek 1, ctrCharak 1, ctrCharakSearch 1"_s;
         QTest::newRow("ctrCharakIsZod")
-            << u"ctrCharakIsZod"_qs << QSize(9780, 5700) << 247 << 16 << 13
-            << u"Label 31, TextBox 35, CommandButton 5, CheckBox 160, ListBox 1, Frame 14, TabDlg.SSTab 1"_qs;
+            << u"ctrCharakIsZod"_s << QSize(9780, 5700) << 247 << 16 << 13
+            << u"Label 31, TextBox 35, CommandButton 5, CheckBox 160, ListBox 1, Frame 14, TabDlg.SSTab 1"_s;
         QTest::newRow("frmPvmf")
-            << u"frmPvmf"_qs << QSize(13755, 9540) << 410 << 171 << 87
+            << u"frmPvmf"_s << QSize(13755, 9540) << 410 << 171 << 87
             << u"CheckBox 92, CommandButton 87, Label 86, TextBox 44, Frame 37, OptionButton 20, ComboBox 15, "
                "PictureBox 6, ListBox 3, Timer 2, VScrollBar 1, MSComctlLib.TabStrip 1, TabDlg.SSTab 1, "
                "MSHierarchicalFlexGridLib.MSHFlexGrid 2, MSAdodcLib.Adodc 2, MSComctlLib.ListView 3, "
                "MSComctlLib.ProgressBar 1, MSComDlg.CommonDialog 1, ctrUzsakBusena 1, ctrGamybaBusena 1, "
-               "ctrKoresp 1, ctrDokSpTur 1, ctrGamybaPerdav 1, ctrPvm 1"_qs;
+               "ctrKoresp 1, ctrDokSpTur 1, ctrGamybaPerdav 1, ctrPvm 1"_s;
         QTest::newRow("ctrPvm")
-            << u"ctrPvm"_qs << QSize(10920, 6045) << 168 << 38 << 22
+            << u"ctrPvm"_s << QSize(10920, 6045) << 168 << 38 << 22
             << u"Label 24, TextBox 33, CommandButton 3, CheckBox 88, ComboBox 14, ListBox 1, Frame 2, Line 1, "
-               "TabDlg.SSTab 1, MSComCtl2.DTPicker 1"_qs;
+               "TabDlg.SSTab 1, MSComCtl2.DTPicker 1"_s;
     }
 
     void recordsByKindAreTheProductsOwn()
@@ -173,16 +175,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("maximized");
         QTest::addColumn<bool>("hasIcon");
         QTest::addColumn<qint64>("back"); // -1: the desktop's own
-        QTest::newRow("frmTiekUzsList") << u"frmTiekUzsList"_qs << u"Tiekimo užsakymų sąrašas"_qs << true << true
+        QTest::newRow("frmTiekUzsList") << u"frmTiekUzsList"_s << u"Tiekimo užsakymų sąrašas"_s << true << true
                                         << qint64(-1);
-        QTest::newRow("frmPrekDesc") << u"frmPrekDesc"_qs << u"Charakteristikos kataloge"_qs << true << true
+        QTest::newRow("frmPrekDesc") << u"frmPrekDesc"_s << u"Charakteristikos kataloge"_s << true << true
                                      << qint64(-1);
-        QTest::newRow("frm_ProjDarbGraf1") << u"frm_ProjDarbGraf1"_qs << u"Projekto darbų grafikas"_qs << false
+        QTest::newRow("frm_ProjDarbGraf1") << u"frm_ProjDarbGraf1"_s << u"Projekto darbų grafikas"_s << false
                                            << false << qint64(0x80000004); // the menu colour
-        QTest::newRow("frmPvmf") << u"frmPvmf"_qs << u"Sąskaita faktūra"_qs << true << true << qint64(-1);
-        QTest::newRow("frmEditKainininkas") << u"frmEditKainininkas"_qs << u"Katalogo redagavimas"_qs << true << true
+        QTest::newRow("frmPvmf") << u"frmPvmf"_s << u"Sąskaita faktūra"_s << true << true << qint64(-1);
+        QTest::newRow("frmEditKainininkas") << u"frmEditKainininkas"_s << u"Katalogo redagavimas"_s << true << true
                                             << qint64(-1);
-        QTest::newRow("frmParametrai") << u"frmParametrai"_qs << u"Parametrai"_qs << false << true << qint64(-1);
+        QTest::newRow("frmParametrai") << u"frmParametrai"_s << u"Parametrai"_s << false << true << qint64(-1);
     }
 
     void theWindowsHeadingsAreTheProductsOwn()
@@ -362,20 +364,20 @@ private Q_SLOTS:
             return held && *held == value.toUInt(nullptr, 16);
         };
         const std::map<QString, std::function<bool(const ControlRecord &)>> tests{
-            {u"align"_qs, [&](const ControlRecord &r) { return r.alignment == value.toInt(); }},
-            {u"border"_qs, [&](const ControlRecord &r) { return r.borderStyle == value.toInt(); }},
-            {u"fore"_qs, [&](const ControlRecord &r) { return colour(r.foreColour); }},
-            {u"font"_qs, [&](const ControlRecord &r) {
+            {u"align"_s, [&](const ControlRecord &r) { return r.alignment == value.toInt(); }},
+            {u"border"_s, [&](const ControlRecord &r) { return r.borderStyle == value.toInt(); }},
+            {u"fore"_s, [&](const ControlRecord &r) { return colour(r.foreColour); }},
+            {u"font"_s, [&](const ControlRecord &r) {
                  return r.font && QString::fromStdString(r.font->face) == value && r.place.height == 135;
              }},
-            {u"face"_qs, [&](const ControlRecord &r) { return r.font && QString::fromStdString(r.font->face) == value; }},
-            {u"style"_qs, [&](const ControlRecord &r) { return r.style == value.toInt(); }},
-            {u"fixedcols"_qs, [&](const ControlRecord &r) { return r.fixedColumns == value.toInt(); }},
-            {u"rows"_qs, [&](const ControlRecord &r) { return r.rows == value.toInt(); }},
-            {u"view"_qs, [&](const ControlRecord &r) { return r.view == value.toInt(); }},
-            {u"tip"_qs, [](const ControlRecord &r) { return !r.toolTip.empty(); }},
-            {u"disabled"_qs, [](const ControlRecord &r) { return !r.enabled; }},
-            {u"hidden"_qs, [](const ControlRecord &r) { return !r.visible; }},
+            {u"face"_s, [&](const ControlRecord &r) { return r.font && QString::fromStdString(r.font->face) == value; }},
+            {u"style"_s, [&](const ControlRecord &r) { return r.style == value.toInt(); }},
+            {u"fixedcols"_s, [&](const ControlRecord &r) { return r.fixedColumns == value.toInt(); }},
+            {u"rows"_s, [&](const ControlRecord &r) { return r.rows == value.toInt(); }},
+            {u"view"_s, [&](const ControlRecord &r) { return r.view == value.toInt(); }},
+            {u"tip"_s, [](const ControlRecord &r) { return !r.toolTip.empty(); }},
+            {u"disabled"_s, [](const ControlRecord &r) { return !r.enabled; }},
+            {u"hidden"_s, [](const ControlRecord &r) { return !r.visible; }},
         };
         if (setting == u"hidden at the top") {
             QCOMPARE(int(std::count_if(found->controls.begin(), found->controls.end(),
@@ -504,26 +506,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("onThePage");
         QTest::addColumn<int>("all");
         const auto sheet = [](int tab, const QString &caption, int onThePage, int all) {
-            QTest::addRow("ctrCharakIsZod %d", tab) << u"ctrCharakIsZod"_qs << 8 << 1 << tab << caption << onThePage << all;
+            QTest::addRow("ctrCharakIsZod %d", tab) << u"ctrCharakIsZod"_s << 8 << 1 << tab << caption << onThePage << all;
         };
-        sheet(0, u"Bendrai"_qs, 43, 48);
-        sheet(1, u"Užsakymas"_qs, 29, 29);
-        sheet(2, u"Sandėlis"_qs, 21, 21);
-        sheet(3, u"Tiekimas"_qs, 12, 12);
-        sheet(4, u"Gamyba"_qs, 18, 24);
-        sheet(5, u"Bendrai. 2"_qs, 38, 40);
-        sheet(6, u"Bendrai. 3"_qs, 10, 32);
-        sheet(7, u"Bendrai. 4"_qs, 11, 33);
+        sheet(0, u"Bendrai"_s, 43, 48);
+        sheet(1, u"Užsakymas"_s, 29, 29);
+        sheet(2, u"Sandėlis"_s, 21, 21);
+        sheet(3, u"Tiekimas"_s, 12, 12);
+        sheet(4, u"Gamyba"_s, 18, 24);
+        sheet(5, u"Bendrai. 2"_s, 38, 40);
+        sheet(6, u"Bendrai. 3"_s, 10, 32);
+        sheet(7, u"Bendrai. 4"_s, 11, 33);
         const auto vat = [](int tab, const QString &caption, int onThePage, int all) {
-            QTest::addRow("ctrPvm %d", tab) << u"ctrPvm"_qs << 7 << 2 << tab << caption << onThePage << all;
+            QTest::addRow("ctrPvm %d", tab) << u"ctrPvm"_s << 7 << 2 << tab << caption << onThePage << all;
         };
-        vat(0, u"Išvežimas"_qs, 23, 23);
-        vat(1, u"Tekstai"_qs, 4, 4);
-        vat(2, u"Tekstai"_qs, 5, 5);
-        vat(3, u"Tekstai"_qs, 6, 6);
-        vat(4, u"Nust. 1"_qs, 22, 22);
-        vat(5, u"Nust. 2"_qs, 27, 33);
-        vat(6, u"Nust. 3"_qs, 19, 19);
+        vat(0, u"Išvežimas"_s, 23, 23);
+        vat(1, u"Tekstai"_s, 4, 4);
+        vat(2, u"Tekstai"_s, 5, 5);
+        vat(3, u"Tekstai"_s, 6, 6);
+        vat(4, u"Nust. 1"_s, 22, 22);
+        vat(5, u"Nust. 2"_s, 27, 33);
+        vat(6, u"Nust. 3"_s, 19, 19);
     }
 
     void tabPagesHoldTheirRecords()
@@ -537,7 +539,7 @@ private Q_SLOTS:
         QFETCH(int, all);
         const FormDescription *found = design(name);
         QVERIFY(found);
-        const ControlRecord *sheet = findRecord(found->controls, u"SsTab1"_qs);
+        const ControlRecord *sheet = findRecord(found->controls, u"SsTab1"_s);
         QVERIFY(sheet);
         QCOMPARE(int(sheet->tabs.size()), tabs);
         QCOMPARE(sheet->currentTab, current);
@@ -553,13 +555,13 @@ private Q_SLOTS:
     // 54 records and the tab control with all its tabs in one row.
     void theVatControlIsOneFrameOfHeaderAndSheet()
     {
-        const FormDescription *found = design(u"ctrPvm"_qs);
+        const FormDescription *found = design(u"ctrPvm"_s);
         QVERIFY(found);
         QCOMPARE(int(found->controls.size()), 1);
         const ControlRecord &frame = found->controls.front();
-        QCOMPARE(QString::fromStdString(frame.name), u"FrameMain"_qs);
+        QCOMPARE(QString::fromStdString(frame.name), u"FrameMain"_s);
         QCOMPARE(int(frame.children.size()), 55); // the header's 54 and the tab control
-        const ControlRecord *sheet = findRecord(found->controls, u"SsTab1"_qs);
+        const ControlRecord *sheet = findRecord(found->controls, u"SsTab1"_s);
         QVERIFY(sheet);
         QCOMPARE(sheet->tabsPerRow, 7);
     }
@@ -575,25 +577,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("shortcuts");
         QTest::addColumn<QString>("separators");
         QTest::newRow("MnuGrupes")
-            << 0 << u"MnuGrupes"_qs << u"Grupės"_qs << 67 << 7
+            << 0 << u"MnuGrupes"_s << u"Grupės"_s << 67 << 7
             << u"MnuGrSep4 MnuGrSep5 MnuGrSep6 MnuGrKurKomplSub(2) MnuGrKurCharaktSub(2) MnuGrKurCharaktSub(5) "
-               "MnuGrKurCharaktSub(8) MnuGrSep7 MnuGrSep1 MnuGrSep3 MnuGrSep2"_qs;
+               "MnuGrKurCharaktSub(8) MnuGrSep7 MnuGrSep1 MnuGrSep3 MnuGrSep2"_s;
         QTest::newRow("MnuPrekes")
-            << 1 << u"MnuPrekes"_qs << u"Pozicijos"_qs << 72 << 28
+            << 1 << u"MnuPrekes"_s << u"Pozicijos"_s << 72 << 28
             << u"MnuPrSep1 MnuPrSandLik1(4) MnuPrSep2 MnuPrSep3 MnuPrKurKomplSub(2) MnuPrKurKomplSub(5) "
-               "MnuPrKurCharaktSub(2) MnuPrKurCharaktSub(5) MnuPrSep4 MnuPrSep5 MnuPrSep6 MnuPrSep7"_qs;
-        QTest::newRow("MnuSearch") << 2 << u"MnuSearch"_qs << u"Paieška"_qs << 3 << 1 << QString();
-        QTest::newRow("MnuValiutos") << 3 << u"MnuValiutos"_qs << u"Valiuta"_qs << 0 << 0 << QString();
-        QTest::newRow("MnuFormos") << 4 << u"MnuFormos"_qs << u"Formos"_qs << 2 << 0 << QString();
+               "MnuPrKurCharaktSub(2) MnuPrKurCharaktSub(5) MnuPrSep4 MnuPrSep5 MnuPrSep6 MnuPrSep7"_s;
+        QTest::newRow("MnuSearch") << 2 << u"MnuSearch"_s << u"Paieška"_s << 3 << 1 << QString();
+        QTest::newRow("MnuValiutos") << 3 << u"MnuValiutos"_s << u"Valiuta"_s << 0 << 0 << QString();
+        QTest::newRow("MnuFormos") << 4 << u"MnuFormos"_s << u"Formos"_s << 2 << 0 << QString();
         QTest::newRow("MnuNust")
-            << 5 << u"MnuNust"_qs << u"Nustatymai"_qs << 41 << 0
+            << 5 << u"MnuNust"_s << u"Nustatymai"_s << 41 << 0
             << u"MnuNustSubDp(2) MnuNustSubDk(2) MnuNustSubDk(4) MnuNustSubRs(2) MnuNustSubRs(5) MnuNustSubRs(8) "
-               "MnuNustSubLb(1) MnuNustSubLb(3) MnuNustSub(6) MnuNustSub(9)"_qs;
-        QTest::newRow("MnuPerras") << 6 << u"MnuPerras"_qs << u"Perrašymas"_qs << 2 << 0 << QString();
-        QTest::newRow("MnuKatSinchro") << 7 << u"MnuKatSinchro"_qs << u"Sinchronizavimas"_qs << 1 << 0 << QString();
+               "MnuNustSubLb(1) MnuNustSubLb(3) MnuNustSub(6) MnuNustSub(9)"_s;
+        QTest::newRow("MnuPerras") << 6 << u"MnuPerras"_s << u"Perrašymas"_s << 2 << 0 << QString();
+        QTest::newRow("MnuKatSinchro") << 7 << u"MnuKatSinchro"_s << u"Sinchronizavimas"_s << 1 << 0 << QString();
         QTest::newRow("MnuPagalbinesFunc")
-            << 8 << u"MnuPagalbinesFunc"_qs << u"Specialus"_qs << 19 << 0
-            << u"MnuPagalbinesFuncSub1Fnv(3) MnuPagalbinesFuncSub1FrmEla(4)"_qs;
+            << 8 << u"MnuPagalbinesFunc"_s << u"Specialus"_s << 19 << 0
+            << u"MnuPagalbinesFuncSub1Fnv(3) MnuPagalbinesFuncSub1FrmEla(4)"_s;
     }
 
     void theMenuTreeIsTheProductsOwn()
@@ -604,7 +606,7 @@ private Q_SLOTS:
         QFETCH(int, entries);
         QFETCH(int, shortcuts);
         QFETCH(QString, separators);
-        const FormDescription *found = design(u"frmEditKainininkas"_qs);
+        const FormDescription *found = design(u"frmEditKainininkas"_s);
         QVERIFY(found);
         QCOMPARE(int(found->menus.size()), 9);
         const samples::MenuRecord &top = found->menus[std::size_t(position)];
@@ -622,7 +624,7 @@ private Q_SLOTS:
                     keys += record.shortcut.empty() ? 0 : 1;
                     if (record.isSeparator()) {
                         const QString name = QString::fromStdString(record.name);
-                        lines.append(record.index ? u"%1(%2)"_qs.arg(name).arg(*record.index) : name);
+                        lines.append(record.index ? u"%1(%2)"_s.arg(name).arg(*record.index) : name);
                     }
                     walk(record.children);
                 }
@@ -637,7 +639,7 @@ private Q_SLOTS:
     // flag; the empty caption and the dashes that are no separator.
     void theMenuTreesFlagsAndOddCaptions()
     {
-        const FormDescription *found = design(u"frmEditKainininkas"_qs);
+        const FormDescription *found = design(u"frmEditKainininkas"_s);
         QVERIFY(found);
         QStringList hidden;
         QStringList greyed;
@@ -646,7 +648,7 @@ private Q_SLOTS:
             [&](const std::vector<samples::MenuRecord> &records) {
                 for (const samples::MenuRecord &record : records) {
                     const QString name = QString::fromStdString(record.name);
-                    const QString label = record.index ? u"%1(%2)"_qs.arg(name).arg(*record.index) : name;
+                    const QString label = record.index ? u"%1(%2)"_s.arg(name).arg(*record.index) : name;
                     if (!record.visible)
                         hidden.append(label);
                     if (!record.enabled)
@@ -657,13 +659,13 @@ private Q_SLOTS:
             };
         walk(found->menus);
         QCOMPARE(int(captions.size()), 216);
-        QCOMPARE(hidden, (QStringList{u"MnuGrKlNuol"_qs, u"MnuGrSel"_qs, u"MnuPrKlDuom"_qs, u"MnuPrKlCharakt"_qs}));
-        QCOMPARE(greyed, (QStringList{u"MnuGrDelete"_qs, u"MnuSearch2"_qs}));
-        QCOMPARE(captions[u"MnuKatSinchros(0)"_qs], QString());
-        QCOMPARE(captions[u"MnuGrSand3"_qs], u"---"_qs);
-        QCOMPARE(captions[u"MnuPrSandLik(0)"_qs], captions[u"MnuPrSandLik(1)"_qs]);
-        QCOMPARE(captions[u"MnuPrKurKomplSub(6)"_qs], u"Komplekto sudėtis (Medis)"_qs);
-        QCOMPARE(captions[u"MnuPrKurKomplSub(7)"_qs], captions[u"MnuPrKurKomplSub(6)"_qs]);
+        QCOMPARE(hidden, (QStringList{u"MnuGrKlNuol"_s, u"MnuGrSel"_s, u"MnuPrKlDuom"_s, u"MnuPrKlCharakt"_s}));
+        QCOMPARE(greyed, (QStringList{u"MnuGrDelete"_s, u"MnuSearch2"_s}));
+        QCOMPARE(captions[u"MnuKatSinchros(0)"_s], QString());
+        QCOMPARE(captions[u"MnuGrSand3"_s], u"---"_s);
+        QCOMPARE(captions[u"MnuPrSandLik(0)"_s], captions[u"MnuPrSandLik(1)"_s]);
+        QCOMPARE(captions[u"MnuPrKurKomplSub(6)"_s], u"Komplekto sudėtis (Medis)"_s);
+        QCOMPARE(captions[u"MnuPrKurKomplSub(7)"_s], captions[u"MnuPrKurKomplSub(6)"_s]);
         QVERIFY(std::none_of(captions.begin(), captions.end(),
                              [](const auto &entry) { return entry.second.contains(u'&'); }));
     }
@@ -676,50 +678,50 @@ private Q_SLOTS:
         QTest::addColumn<QString>("classId");
         QTest::addColumn<QString>("failing");
         std::map<QString, QString> failing{
-            {u"MSComctlLib.ListView"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrUzsakBusena ctrGamybaBusena "
-                                         "ctrPrekTiek ctrGamybaPerdav frmParametrai"_qs},
-            {u"MSComctlLib.ImageList"_qs, u"frmTiekUzsList"_qs},
-            {u"MSComctlLib.TabStrip"_qs, u"frmPrekDesc"_qs},
-            {u"MSComctlLib.ProgressBar"_qs, u"frm_ProjDarbGraf1"_qs},
-            {u"MSHierarchicalFlexGridLib.MSHFlexGrid"_qs,
-             u"frmPrekDesc frm_ProjDarbGraf1 ctrGridEditor ctrDokSpTur"_qs},
-            {u"MSDataGridLib.DataGrid"_qs,
-             u"frmTiekUzsList frmPrekDesc ctrTransp ctrCharakIvairus ctrCharakSearch ctrCharak"_qs},
-            {u"MSComCtl2.DTPicker"_qs, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrInterval ctrTransp"_qs},
-            {u"MSComCtl2.UpDown"_qs, u"frmTiekUzsList frm_ProjDarbGraf1 ctrInterval"_qs},
-            {u"MSComCtl2.MonthView"_qs, u"frm_ProjDarbGraf1"_qs},
-            {u"MSComDlg.CommonDialog"_qs,
-             u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrTransp ctrCharakIvairus frmParametrai"_qs},
-            {u"RichTextLib.RichTextBox"_qs, u"frmPrekDesc"_qs},
-            {u"InetCtlsObjects.Inet"_qs, u"frmPrekDesc"_qs},
-            {u"TabDlg.SSTab"_qs, u"ctrCharak ctrCharakIsZod frmParametrai"_qs},
-            {u"MSCommLib.MSComm"_qs, u"frmParametrai"_qs},
-            {u"MSWinsockLib.Winsock"_qs, u"frmParametrai"_qs},
+            {u"MSComctlLib.ListView"_s, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrUzsakBusena ctrGamybaBusena "
+                                         "ctrPrekTiek ctrGamybaPerdav frmParametrai"_s},
+            {u"MSComctlLib.ImageList"_s, u"frmTiekUzsList"_s},
+            {u"MSComctlLib.TabStrip"_s, u"frmPrekDesc"_s},
+            {u"MSComctlLib.ProgressBar"_s, u"frm_ProjDarbGraf1"_s},
+            {u"MSHierarchicalFlexGridLib.MSHFlexGrid"_s,
+             u"frmPrekDesc frm_ProjDarbGraf1 ctrGridEditor ctrDokSpTur"_s},
+            {u"MSDataGridLib.DataGrid"_s,
+             u"frmTiekUzsList frmPrekDesc ctrTransp ctrCharakIvairus ctrCharakSearch ctrCharak"_s},
+            {u"MSComCtl2.DTPicker"_s, u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrInterval ctrTransp"_s},
+            {u"MSComCtl2.UpDown"_s, u"frmTiekUzsList frm_ProjDarbGraf1 ctrInterval"_s},
+            {u"MSComCtl2.MonthView"_s, u"frm_ProjDarbGraf1"_s},
+            {u"MSComDlg.CommonDialog"_s,
+             u"frmTiekUzsList frmPrekDesc frm_ProjDarbGraf1 ctrTransp ctrCharakIvairus frmParametrai"_s},
+            {u"RichTextLib.RichTextBox"_s, u"frmPrekDesc"_s},
+            {u"InetCtlsObjects.Inet"_s, u"frmPrekDesc"_s},
+            {u"TabDlg.SSTab"_s, u"ctrCharak ctrCharakIsZod frmParametrai"_s},
+            {u"MSCommLib.MSComm"_s, u"frmParametrai"_s},
+            {u"MSWinsockLib.Winsock"_s, u"frmParametrai"_s},
         };
         // The VAT invoice, which holds these itself or in its user controls,
         // and its VAT control.
         for (const auto &[classId, designs] : std::map<QString, QString>{
-                 {u"MSComctlLib.TabStrip"_qs, u"frmPvmf"_qs},
-                 {u"TabDlg.SSTab"_qs, u"frmPvmf ctrPvm"_qs},
-                 {u"MSHierarchicalFlexGridLib.MSHFlexGrid"_qs, u"frmPvmf"_qs},
-                 {u"MSAdodcLib.Adodc"_qs, u"frmPvmf"_qs},
-                 {u"MSComctlLib.ListView"_qs, u"frmPvmf"_qs},
-                 {u"MSComctlLib.ProgressBar"_qs, u"frmPvmf"_qs},
-                 {u"MSComDlg.CommonDialog"_qs, u"frmPvmf"_qs},
-                 {u"MSComCtl2.DTPicker"_qs, u"frmPvmf ctrPvm"_qs},
+                 {u"MSComctlLib.TabStrip"_s, u"frmPvmf"_s},
+                 {u"TabDlg.SSTab"_s, u"frmPvmf ctrPvm"_s},
+                 {u"MSHierarchicalFlexGridLib.MSHFlexGrid"_s, u"frmPvmf"_s},
+                 {u"MSAdodcLib.Adodc"_s, u"frmPvmf"_s},
+                 {u"MSComctlLib.ListView"_s, u"frmPvmf"_s},
+                 {u"MSComctlLib.ProgressBar"_s, u"frmPvmf"_s},
+                 {u"MSComDlg.CommonDialog"_s, u"frmPvmf"_s},
+                 {u"MSComCtl2.DTPicker"_s, u"frmPvmf ctrPvm"_s},
              })
             failing[classId] += u' ' + designs;
         // The catalogue editor holds these itself or through its user controls
         // (the data grid through the characteristic controls).
-        const QStringList editorClasses{u"TabDlg.SSTab"_qs,          u"MSComctlLib.ListView"_qs,
-                                        u"MSComctlLib.TreeView"_qs,  u"MSComctlLib.TabStrip"_qs,
-                                        u"MSComctlLib.ImageList"_qs, u"MSDataGridLib.DataGrid"_qs};
+        const QStringList editorClasses{u"TabDlg.SSTab"_s,          u"MSComctlLib.ListView"_s,
+                                        u"MSComctlLib.TreeView"_s,  u"MSComctlLib.TabStrip"_s,
+                                        u"MSComctlLib.ImageList"_s, u"MSDataGridLib.DataGrid"_s};
         // Every class, so that one these designs do not hold stops none of them.
         for (const QString &classId : platform::ComponentRegistry::standard().availableClasses()) {
             const auto found = failing.find(classId);
             QString names = found == failing.end() ? QString() : found->second;
             if (editorClasses.contains(classId))
-                names += u" frmEditKainininkas"_qs;
+                names += u" frmEditKainininkas"_s;
             QTest::newRow(qPrintable(classId)) << classId << names;
         }
     }

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace designtesting;
 using samples::FormWidget;
 using samples::FrameControl;
@@ -23,10 +25,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("record");
-        QTest::newRow("the project header's first row") << u"frm_ProjDarbGraf1"_qs << u"Fr1"_qs << u"Lab1(0)"_qs;
-        QTest::newRow("the correspondence list") << u"ctrKoresp"_qs << u"FrameMain"_qs << u"ComboBuh"_qs;
-        QTest::newRow("the suppliers' button") << u"ctrPrekTiek"_qs << u"Frame1"_qs << u"Command1"_qs;
-        QTest::newRow("a frame without caption") << u"ctrInterval"_qs << u"frame1"_qs << u"TxtPerz"_qs;
+        QTest::newRow("the project header's first row") << u"frm_ProjDarbGraf1"_s << u"Fr1"_s << u"Lab1(0)"_s;
+        QTest::newRow("the correspondence list") << u"ctrKoresp"_s << u"FrameMain"_s << u"ComboBuh"_s;
+        QTest::newRow("the suppliers' button") << u"ctrPrekTiek"_s << u"Frame1"_s << u"Command1"_s;
+        QTest::newRow("a frame without caption") << u"ctrInterval"_s << u"frame1"_s << u"TxtPerz"_s;
     }
 
     void aRecordAtAFramesTopStandsInsideItsBorder()
@@ -67,14 +69,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QColor>("text"); // invalid: the system's
         const QColor darkBlue(0, 0, 128);
-        QTest::newRow("the panel's caption") << u"frm_ProjDarbGraf1"_qs << u"Fr1"_qs << darkBlue;
-        QTest::newRow("a caption with its colour") << u"frm_ProjDarbGraf1"_qs << u"Lab1(0)"_qs << darkBlue;
-        QTest::newRow("Lab1(6)") << u"frm_ProjDarbGraf1"_qs << u"Lab1(6)"_qs << QColor();
-        QTest::newRow("Lab1(7)") << u"frm_ProjDarbGraf1"_qs << u"Lab1(7)"_qs << QColor();
-        QTest::newRow("Lab1(8)") << u"frm_ProjDarbGraf1"_qs << u"Lab1(8)"_qs << QColor();
-        QTest::newRow("a field on a local page") << u"frmParametrai"_qs << u"TextParams(17)"_qs << QColor();
-        QTest::newRow("a list on a nested page") << u"frmParametrai"_qs << u"ListParams(25)"_qs << QColor();
-        QTest::newRow("a field on a company page") << u"frmParametrai"_qs << u"TextGlobParams(4)"_qs << QColor();
+        QTest::newRow("the panel's caption") << u"frm_ProjDarbGraf1"_s << u"Fr1"_s << darkBlue;
+        QTest::newRow("a caption with its colour") << u"frm_ProjDarbGraf1"_s << u"Lab1(0)"_s << darkBlue;
+        QTest::newRow("Lab1(6)") << u"frm_ProjDarbGraf1"_s << u"Lab1(6)"_s << QColor();
+        QTest::newRow("Lab1(7)") << u"frm_ProjDarbGraf1"_s << u"Lab1(7)"_s << QColor();
+        QTest::newRow("Lab1(8)") << u"frm_ProjDarbGraf1"_s << u"Lab1(8)"_s << QColor();
+        QTest::newRow("a field on a local page") << u"frmParametrai"_s << u"TextParams(17)"_s << QColor();
+        QTest::newRow("a list on a nested page") << u"frmParametrai"_s << u"ListParams(25)"_s << QColor();
+        QTest::newRow("a field on a company page") << u"frmParametrai"_s << u"TextGlobParams(4)"_s << QColor();
     }
 
     void aControlWithoutColoursShowsTheSystems()
@@ -95,9 +97,9 @@ private Q_SLOTS:
 
     void theIntervalsFrameHasItsTopAndBottomEdgesCutOff()
     {
-        const std::unique_ptr<FormWidget> root = build(u"ctrInterval"_qs);
+        const std::unique_ptr<FormWidget> root = build(u"ctrInterval"_s);
         QVERIFY(root);
-        const QWidget *frame = controlOf(*root, u"frame1"_qs);
+        const QWidget *frame = controlOf(*root, u"frame1"_s);
         QVERIFY(frame);
         QVERIFY(frame->geometry().top() < 0);
         QVERIFY(frame->geometry().bottom() > root->rect().bottom());

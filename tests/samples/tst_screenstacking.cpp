@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 using namespace designtesting;
 using samples::FormWidget;
 
@@ -24,25 +26,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fields");
         // The header fields lie in a frame that comes before the tab strip and
         // over its page area.
-        QTest::newRow("frmPrekDesc") << u"frmPrekDesc"_qs << QString() << u"TxtPavad TxtPreke(0) TxtPreke(3)"_qs;
+        QTest::newRow("frmPrekDesc") << u"frmPrekDesc"_s << QString() << u"TxtPavad TxtPreke(0) TxtPreke(3)"_s;
         // The list comes after its settings frame and lies within it, over
         // most of what the frame holds.
-        QTest::newRow("ctrSelectr") << u"ctrSelectr"_qs << QString() << u"List1(0) Command1(0) Command1(1) Command1(2)"_qs;
+        QTest::newRow("ctrSelectr") << u"ctrSelectr"_s << QString() << u"List1(0) Command1(0) Command1(1) Command1(2)"_s;
         // The contents page comes before the tab strip and lies over its page
         // area: the document line, the grids and the buttons around them.
-        QTest::newRow("frmPvmf") << u"frmPvmf"_qs << QString()
+        QTest::newRow("frmPvmf") << u"frmPvmf"_s << QString()
                                  << u"TxtUzInfo CmdVeiTvirtinti CmdVeiTvirtinti2 Flex0 Check2 Flex1 Command5(0) "
-                                    "Command5(6) Command5(3) Command6(0)"_qs;
+                                    "Command5(6) Command5(3) Command6(0)"_s;
         // The position editor: its page frames come before its tab strip and
         // lie over its page area. What lies beyond the designed client area
         // (the suppliers' buttons, the close button) is left out.
         QTest::newRow("frmEditKainininkas main data")
-            << u"frmEditKainininkas"_qs << u"FrameEditPr Frame1(1)"_qs
+            << u"frmEditKainininkas"_s << u"FrameEditPr Frame1(1)"_s
             << u"TxtPreke TxtPrKodasg CmbPrGamint CmbPrTipas Check1 CheckBarkodas CmdKalbosPr CmdPrDuom(0) "
-               "CheckCopy(1) CheckCopy2(0)"_qs;
+               "CheckCopy(1) CheckCopy2(0)"_s;
         QTest::newRow("frmEditKainininkas further data")
-            << u"frmEditKainininkas"_qs << u"FrameEditPr Frame1(5)"_qs
-            << u"TxtPrPapild(0) TxtPrPapild(5) CmbPrPapild(0) ComboPadaliniai(1) Check5(7) CmdHistory(0)"_qs;
+            << u"frmEditKainininkas"_s << u"FrameEditPr Frame1(5)"_s
+            << u"TxtPrPapild(0) TxtPrPapild(5) CmbPrPapild(0) ComboPadaliniai(1) Check5(7) CmdHistory(0)"_s;
     }
 
     void aClickAtAFieldsCentreReachesTheField()
@@ -79,9 +81,9 @@ private Q_SLOTS:
             const QPoint centre = field->mapTo(root.get(), field->rect().center());
             const QWidget *hit = root->childAt(centre);
             QVERIFY2(hit == field || field->isAncestorOf(hit),
-                     qPrintable(label + u" lies under "_qs + (hit ? hit->objectName() + u' '
+                     qPrintable(label + u" lies under "_s + (hit ? hit->objectName() + u' '
                                                                       + QString::fromLatin1(hit->metaObject()->className())
-                                                                : u"nothing"_qs)));
+                                                                : u"nothing"_s)));
             QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
             const auto focused = [field] {
                 const QWidget *focus = QApplication::focusWidget();

@@ -10,10 +10,12 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kLongCaption =
-    u"Patvirtintoms eilutėms reikšmes visada imti iš gavimo charakteristikų (Pagal gavimus)"_qs;
+    u"Patvirtintoms eilutėms reikšmes visada imti iš gavimo charakteristikų (Pagal gavimus)"_s;
 
 // The rows of the picture, right of the box and inside a command button's
 // face, where the caption left ink.
@@ -67,10 +69,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("wraps");
         for (const QString &kind :
-             {u"check box"_qs, u"option button"_qs, u"command button"_qs, u"graphical command button"_qs}) {
+             {u"check box"_s, u"option button"_s, u"command button"_s, u"graphical command button"_s}) {
             QTest::addRow("%s two lines high", qPrintable(kind)) << kind << 2 << kLongCaption << true;
             QTest::addRow("%s one line high", qPrintable(kind)) << kind << 1 << kLongCaption << false;
-            QTest::addRow("%s short caption", qPrintable(kind)) << kind << 2 << u"Kiekis"_qs << false;
+            QTest::addRow("%s short caption", qPrintable(kind)) << kind << 2 << u"Kiekis"_s << false;
         }
     }
 

@@ -25,16 +25,18 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using frametesting::menuBarCaptions;
 using frametesting::openWindows;
 using shell::FormMain;
 
 namespace {
 
-const QStringList kFrameMenus{u"URL"_qs, u"ODBC"_qs, u"Remove"_qs, u"Forms"_qs};
-const QStringList kEditorMenus{u"Grupės"_qs,     u"Pozicijos"_qs,  u"Paieška"_qs,
-                               u"Valiuta"_qs,    u"Formos"_qs,     u"Nustatymai"_qs,
-                               u"Perrašymas"_qs, u"Sinchronizavimas"_qs, u"Specialus"_qs};
+const QStringList kFrameMenus{u"URL"_s, u"ODBC"_s, u"Remove"_s, u"Forms"_s};
+const QStringList kEditorMenus{u"Grupės"_s,     u"Pozicijos"_s,  u"Paieška"_s,
+                               u"Valiuta"_s,    u"Formos"_s,     u"Nustatymai"_s,
+                               u"Perrašymas"_s, u"Sinchronizavimas"_s, u"Specialus"_s};
 constexpr int kEditorEntry = 0; // of the Forms menu
 
 // "MnuPrDok(3)" or "MnuPrWww" below root.
@@ -111,7 +113,7 @@ private:
             }
         });
         poll->start(10);
-        QAction *entry = frameEntry(*m_frame, u"Forms"_qs, kEditorEntry);
+        QAction *entry = frameEntry(*m_frame, u"Forms"_s, kEditorEntry);
         QVERIFY(entry);
         entry->trigger();
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(u'\n')));
@@ -130,9 +132,9 @@ private Q_SLOTS:
     void formsEntryZeroOpensTheEditorMaximised()
     {
         openEditor();
-        QCOMPARE(openWindows(*m_frame), QStringList{u"frmEditKainininkas"_qs});
+        QCOMPARE(openWindows(*m_frame), QStringList{u"frmEditKainininkas"_s});
         QCOMPARE(m_frame->mdiArea()->activeSubWindow(), m_editor.data());
-        QCOMPARE(m_editor->windowTitle(), u"Katalogo redagavimas"_qs);
+        QCOMPARE(m_editor->windowTitle(), u"Katalogo redagavimas"_s);
         QVERIFY(m_editor->isMaximized());
     }
 
@@ -140,10 +142,10 @@ private Q_SLOTS:
     {
         openEditor();
         QCOMPARE(menuBarCaptions(*m_frame), kEditorMenus);
-        QAction *currency = named<QAction>(*m_form, u"MnuValiutos"_qs);
+        QAction *currency = named<QAction>(*m_form, u"MnuValiutos"_s);
         QVERIFY(currency);
         QVERIFY(!currency->menu()); // a bar entry without a drop-down
-        QAction *unnamed = named<QAction>(*m_form, u"MnuKatSinchros(0)"_qs);
+        QAction *unnamed = named<QAction>(*m_form, u"MnuKatSinchros(0)"_s);
         QVERIFY(unnamed);
         QVERIFY(unnamed->text().isEmpty());
         QVERIFY(unnamed->isVisible());
@@ -170,14 +172,14 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(menuBarCaptions(*m_frame), kFrameMenus);
 
-        QAction *getUrl = frameEntry(*m_frame, u"URL"_qs, 1);
+        QAction *getUrl = frameEntry(*m_frame, u"URL"_s, 1);
         QVERIFY(getUrl);
         getUrl->trigger();
-        QVERIFY(openWindows(*m_frame).contains(u"xInetControl2"_qs));
-        QAction *editor = frameEntry(*m_frame, u"Forms"_qs, kEditorEntry);
+        QVERIFY(openWindows(*m_frame).contains(u"xInetControl2"_s));
+        QAction *editor = frameEntry(*m_frame, u"Forms"_s, kEditorEntry);
         QVERIFY(editor);
         editor->trigger(); // closes the check window; opens the editor or leaves it open
-        QCOMPARE(openWindows(*m_frame), QStringList{u"frmEditKainininkas"_qs});
+        QCOMPARE(openWindows(*m_frame), QStringList{u"frmEditKainininkas"_s});
         if (!close) // the editor was left open and is not brought to the front
             m_frame->mdiArea()->setActiveSubWindow(m_frame->sampleWindow("frmEditKainininkas")->subWindow());
         QCOMPARE(menuBarCaptions(*m_frame), kEditorMenus);
@@ -244,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(action->shortcut(), QKeySequence::fromString(key, QKeySequence::PortableText));
         QSignalSpy choices(action, &QAction::triggered);
         FrameCommandSpy frameCommands(*m_frame);
-        auto *tree = m_form->findChild<QWidget *>(u"TreeView1"_qs);
+        auto *tree = m_form->findChild<QWidget *>(u"TreeView1"_s);
         QVERIFY(tree);
         tree->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), tree);
@@ -254,7 +256,7 @@ private Q_SLOTS:
 
         QCOMPARE(int(choices.size()), chosen ? 1 : 0);
         QCOMPARE(frameCommands.count(), 0);
-        QCOMPARE(openWindows(*m_frame), QStringList{u"frmEditKainininkas"_qs});
+        QCOMPARE(openWindows(*m_frame), QStringList{u"frmEditKainininkas"_s});
         QCOMPARE(m_frame->mdiArea()->activeSubWindow(), m_editor.data());
         QVERIFY(m_editor->isMaximized());
         QCOMPARE(menuBarCaptions(*m_frame), kEditorMenus);
@@ -268,17 +270,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("entries"); // whose keys were pressed, never chosen
         QTest::newRow("copy and paste")
-            << QStringList{u"Ctrl+C"_qs, u"End"_qs, u"Ctrl+V"_qs} << u"ŽodisŽodis"_qs
-            << QStringList{u"MnuPrMove"_qs, u"MnuPrMove2"_qs};
-        QTest::newRow("undo") << QStringList{u"Backspace"_qs, u"Ctrl+Z"_qs} << u"Žodis"_qs
-                              << QStringList{u"MnuPrCopy"_qs};
+            << QStringList{u"Ctrl+C"_s, u"End"_s, u"Ctrl+V"_s} << u"ŽodisŽodis"_s
+            << QStringList{u"MnuPrMove"_s, u"MnuPrMove2"_s};
+        QTest::newRow("undo") << QStringList{u"Backspace"_s, u"Ctrl+Z"_s} << u"Žodis"_s
+                              << QStringList{u"MnuPrCopy"_s};
         // The text box's other editing keys, which the tree also uses.
         QTest::newRow("copy and paste with Insert")
-            << QStringList{u"Ctrl+Insert"_qs, u"End"_qs, u"Shift+Insert"_qs} << u"ŽodisŽodis"_qs
-            << QStringList{u"MnuPrInsert"_qs, u"MnuGrupesSub(0)"_qs};
-        QTest::newRow("cut") << QStringList{u"Shift+Delete"_qs} << QString() << QStringList{u"MnuGrupesSub(3)"_qs};
+            << QStringList{u"Ctrl+Insert"_s, u"End"_s, u"Shift+Insert"_s} << u"ŽodisŽodis"_s
+            << QStringList{u"MnuPrInsert"_s, u"MnuGrupesSub(0)"_s};
+        QTest::newRow("cut") << QStringList{u"Shift+Delete"_s} << QString() << QStringList{u"MnuGrupesSub(3)"_s};
         QTest::newRow("undo with Alt+Backspace")
-            << QStringList{u"Backspace"_qs, u"Alt+Backspace"_qs} << u"Žodis"_qs << QStringList{u"MnuPrZym"_qs};
+            << QStringList{u"Backspace"_s, u"Alt+Backspace"_s} << u"Žodis"_s << QStringList{u"MnuPrZym"_s};
     }
 
     void aShortcutTypedIntoATextBoxEditsTheText()
@@ -287,7 +289,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QStringList, entries);
         openEditor();
-        auto *box = named<QLineEdit>(*m_form, u"TxtSearch(0)"_qs);
+        auto *box = named<QLineEdit>(*m_form, u"TxtSearch(0)"_s);
         QVERIFY(box);
         QVERIFY(box->isVisible());
         std::vector<std::unique_ptr<QSignalSpy>> choices;
@@ -298,7 +300,7 @@ private Q_SLOTS:
         }
         box->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), box);
-        box->setText(u"Žodis"_qs);
+        box->setText(u"Žodis"_s);
         box->selectAll();
 
         for (const QString &key : keys) {
@@ -318,14 +320,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<bool>("shows");
         QTest::addColumn<bool>("chosen"); // by a click on it in its open menu
-        QTest::newRow("MnuGrKlNuol") << u"MnuGrKlNuol"_qs << u"MnuGrupes"_qs << false << false;
-        QTest::newRow("MnuGrSel") << u"MnuGrSel"_qs << u"MnuGrupes"_qs << false << false;
-        QTest::newRow("MnuPrKlDuom") << u"MnuPrKlDuom"_qs << u"MnuPrekes"_qs << false << false;
-        QTest::newRow("MnuPrKlCharakt") << u"MnuPrKlCharakt"_qs << u"MnuPrekes"_qs << false << false;
-        QTest::newRow("MnuGrDelete") << u"MnuGrDelete"_qs << u"MnuGrupes"_qs << true << false;
-        QTest::newRow("MnuSearch2") << u"MnuSearch2"_qs << u"MnuSearch"_qs << true << false;
-        QTest::newRow("MnuGrClose, unflagged") << u"MnuGrClose"_qs << u"MnuGrupes"_qs << true << true;
-        QTest::newRow("MnuSearch3, unflagged") << u"MnuSearch3"_qs << u"MnuSearch"_qs << true << true;
+        QTest::newRow("MnuGrKlNuol") << u"MnuGrKlNuol"_s << u"MnuGrupes"_s << false << false;
+        QTest::newRow("MnuGrSel") << u"MnuGrSel"_s << u"MnuGrupes"_s << false << false;
+        QTest::newRow("MnuPrKlDuom") << u"MnuPrKlDuom"_s << u"MnuPrekes"_s << false << false;
+        QTest::newRow("MnuPrKlCharakt") << u"MnuPrKlCharakt"_s << u"MnuPrekes"_s << false << false;
+        QTest::newRow("MnuGrDelete") << u"MnuGrDelete"_s << u"MnuGrupes"_s << true << false;
+        QTest::newRow("MnuSearch2") << u"MnuSearch2"_s << u"MnuSearch"_s << true << false;
+        QTest::newRow("MnuGrClose, unflagged") << u"MnuGrClose"_s << u"MnuGrupes"_s << true << true;
+        QTest::newRow("MnuSearch3, unflagged") << u"MnuSearch3"_s << u"MnuSearch"_s << true << true;
     }
 
     void theFlaggedEntriesBehaveAsTheirFlagsSay()
@@ -355,7 +357,7 @@ private Q_SLOTS:
         popup->close();
         QCOMPARE(int(choices.size()), chosen ? 1 : 0);
         QCOMPARE(frameCommands.count(), 0);
-        QCOMPARE(openWindows(*m_frame), QStringList{u"frmEditKainininkas"_qs});
+        QCOMPARE(openWindows(*m_frame), QStringList{u"frmEditKainininkas"_s});
         QCOMPARE(menuBarCaptions(*m_frame), kEditorMenus);
     }
 

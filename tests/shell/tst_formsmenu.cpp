@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using frametesting::menuBarCaptions;
 using frametesting::openWindows;
 using shell::FormMain;
@@ -127,11 +129,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("maximized");
-        QTest::newRow("2") << 2 << u"frmTiekUzsList"_qs << u"Tiekimo užsakymų sąrašas"_qs << true;
-        QTest::newRow("3") << 3 << u"frmPrekDesc"_qs << u"Charakteristikos kataloge"_qs << true;
-        QTest::newRow("5") << 5 << u"frm_ProjDarbGraf1"_qs << u"Projekto darbų grafikas"_qs << false;
-        QTest::newRow("4") << 4 << u"frmPvmf"_qs << u"Sąskaita faktūra"_qs << true;
-        QTest::newRow("1") << 1 << u"frmParametrai"_qs << u"Parametrai"_qs << false;
+        QTest::newRow("2") << 2 << u"frmTiekUzsList"_s << u"Tiekimo užsakymų sąrašas"_s << true;
+        QTest::newRow("3") << 3 << u"frmPrekDesc"_s << u"Charakteristikos kataloge"_s << true;
+        QTest::newRow("5") << 5 << u"frm_ProjDarbGraf1"_s << u"Projekto darbų grafikas"_s << false;
+        QTest::newRow("4") << 4 << u"frmPvmf"_s << u"Sąskaita faktūra"_s << true;
+        QTest::newRow("1") << 1 << u"frmParametrai"_s << u"Parametrai"_s << false;
     }
 
     void theProductScreensOpenFromTheirEntries()
@@ -160,32 +162,32 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("classId");
         QTest::addColumn<int>("openBefore"); // an entry that opens first and stays; -1 for none
-        QTest::newRow("5 without the month view") << 5 << u"MSComCtl2.MonthView"_qs << 3;
-        QTest::newRow("3 without the rich text box") << 3 << u"RichTextLib.RichTextBox"_qs << 5;
-        QTest::newRow("2 without the data grid") << 2 << u"MSDataGridLib.DataGrid"_qs << 5;
-        QTest::newRow("2 without the common dialog") << 2 << u"MSComDlg.CommonDialog"_qs << -1;
+        QTest::newRow("5 without the month view") << 5 << u"MSComCtl2.MonthView"_s << 3;
+        QTest::newRow("3 without the rich text box") << 3 << u"RichTextLib.RichTextBox"_s << 5;
+        QTest::newRow("2 without the data grid") << 2 << u"MSDataGridLib.DataGrid"_s << 5;
+        QTest::newRow("2 without the common dialog") << 2 << u"MSComDlg.CommonDialog"_s << -1;
         // The VAT invoice: the tabbed dialog and the date picker it holds only
         // through its hidden page's VAT control (the picker hidden there too),
         // the hidden data controls, the progress bar of its hidden printing
         // page, and its own tab strip.
-        QTest::newRow("4 without the tabbed dialog") << 4 << u"TabDlg.SSTab"_qs << 3;
-        QTest::newRow("4 without the date picker") << 4 << u"MSComCtl2.DTPicker"_qs << -1;
-        QTest::newRow("4 without the data control") << 4 << u"MSAdodcLib.Adodc"_qs << 5;
-        QTest::newRow("4 without the progress bar") << 4 << u"MSComctlLib.ProgressBar"_qs << 2;
-        QTest::newRow("4 without the tab strip") << 4 << u"MSComctlLib.TabStrip"_qs << -1;
+        QTest::newRow("4 without the tabbed dialog") << 4 << u"TabDlg.SSTab"_s << 3;
+        QTest::newRow("4 without the date picker") << 4 << u"MSComCtl2.DTPicker"_s << -1;
+        QTest::newRow("4 without the data control") << 4 << u"MSAdodcLib.Adodc"_s << 5;
+        QTest::newRow("4 without the progress bar") << 4 << u"MSComctlLib.ProgressBar"_s << 2;
+        QTest::newRow("4 without the tab strip") << 4 << u"MSComctlLib.TabStrip"_s << -1;
         // The catalogue editor: its own tree view and image list, its tab
         // controls (one more in the characteristic sheet it nests), and the
         // data grid that only its hidden characteristic controls hold.
-        QTest::newRow("0 without the tree view") << 0 << u"MSComctlLib.TreeView"_qs << 5;
-        QTest::newRow("0 without the image list") << 0 << u"MSComctlLib.ImageList"_qs << -1;
-        QTest::newRow("0 without the tab control") << 0 << u"TabDlg.SSTab"_qs << 5;
-        QTest::newRow("0 without the data grid") << 0 << u"MSDataGridLib.DataGrid"_qs << 5;
+        QTest::newRow("0 without the tree view") << 0 << u"MSComctlLib.TreeView"_s << 5;
+        QTest::newRow("0 without the image list") << 0 << u"MSComctlLib.ImageList"_s << -1;
+        QTest::newRow("0 without the tab control") << 0 << u"TabDlg.SSTab"_s << 5;
+        QTest::newRow("0 without the data grid") << 0 << u"MSDataGridLib.DataGrid"_s << 5;
         // The parameters screen: its serial port and socket lie on a page of a
         // page; the list view and the tab control are held by other screens too.
-        QTest::newRow("1 without the serial port") << 1 << u"MSCommLib.MSComm"_qs << 3;
-        QTest::newRow("1 without the socket") << 1 << u"MSWinsockLib.Winsock"_qs << 5;
-        QTest::newRow("1 without the list view") << 1 << u"MSComctlLib.ListView"_qs << -1;
-        QTest::newRow("1 without the tab control") << 1 << u"TabDlg.SSTab"_qs << 3;
+        QTest::newRow("1 without the serial port") << 1 << u"MSCommLib.MSComm"_s << 3;
+        QTest::newRow("1 without the socket") << 1 << u"MSWinsockLib.Winsock"_s << 5;
+        QTest::newRow("1 without the list view") << 1 << u"MSComctlLib.ListView"_s << -1;
+        QTest::newRow("1 without the tab control") << 1 << u"TabDlg.SSTab"_s << 3;
     }
 
     void aProductScreenWithoutOneOfItsClassesDoesNotOpen()
