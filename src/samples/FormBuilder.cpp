@@ -15,6 +15,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace samples {
 namespace {
@@ -40,6 +42,62 @@ void appendFocusTargets(QWidget &control, QList<QWidget *> &focusOrder)
                 focusOrder.append(part);
         }
     }
+}
+
+// The records of one container from the top down. The designs list the
+// topmost record first: of two records that overlap, the earlier lies over
+// the later, unless the later lies wholly within the earlier's area (a list
+// within its settings frame, a small frame within a larger one), where it
+// could never be seen. Records on different tab pages never meet. Should the
+// pairs ever go round in a circle, the earliest record left goes on top.
+std::vector<QWidget *> fromTheTopDown(const std::vector<QWidget *> &records)
+{
+    const std::size_t count = records.size();
+    std::vector<std::vector<std::size_t>> lyingUnder(count);
+    std::vector<std::size_t> lyingOver(count, 0);
+    for (std::size_t earlier = 0; earlier < count; ++earlier) {
+        const QWidget &first = *records[earlier];
+        for (std::size_t later = earlier + 1; later < count; ++later) {
+            const QWidget &second = *records[later];
+            if (first.parentWidget() != second.parentWidget() || !first.geometry().intersects(second.geometry()))
+                continue;
+            const bool laterWithin = first.geometry().contains(second.geometry())
+                                     && first.geometry() != second.geometry();
+            const std::size_t top = laterWithin ? later : earlier;
+            const std::size_t bottom = laterWithin ? earlier : later;
+            lyingUnder[top].push_back(bottom);
+            ++lyingOver[bottom];
+        }
+    }
+    std::vector<QWidget *> order;
+    order.reserve(count);
+    std::vector<bool> placed(count, false);
+    while (order.size() < count) {
+        std::size_t next = count;
+        for (std::size_t i = 0; i < count && next == count; ++i) {
+            if (!placed[i] && lyingOver[i] == 0)
+                next = i;
+        }
+        for (std::size_t i = 0; i < count && next == count; ++i) {
+            if (!placed[i])
+                next = i;
+        }
+        placed[next] = true;
+        order.push_back(records[next]);
+        for (std::size_t bottom : lyingUnder[next]) {
+            if (lyingOver[bottom] > 0)
+                --lyingOver[bottom];
+        }
+    }
+    return order;
+}
+
+// Stacks the records from the top down; each one lowered goes under those
+// lowered before it.
+void stack(const std::vector<QWidget *> &records)
+{
+    for (QWidget *record : fromTheTopDown(records))
+        record->lower();
 }
 
 } // namespace
@@ -180,8 +238,8 @@ platform::Status FormBuilder::buildRecords(const ControlRecords &records, QWidge
                                            Context &context) const
 {
     auto *tabControl = qobject_cast<platform::TabControl *>(&container);
+    std::vector<QWidget *> windowed;
     std::vector<QWidget *> drawnOnContainer;
-    std::vector<QWidget *> underSiblings;
     for (const ControlRecord &record : records) {
         QWidget *parent = &container;
         if (tabControl && record.tabPage) {
@@ -196,10 +254,8 @@ platform::Status FormBuilder::buildRecords(const ControlRecords &records, QWidge
         auto *widget = qobject_cast<QWidget *>(control.value());
         if (widget && parent != &container)
             widget->move(widget->pos() - tabControl->pageOffset()); // placed relative to the tab control
-        if (widget && isWindowless(record.kind))
-            drawnOnContainer.push_back(widget);
-        if (widget && liesUnderItsSiblings(record.kind))
-            underSiblings.push_back(widget);
+        if (widget)
+            (isWindowless(record.kind) ? drawnOnContainer : windowed).push_back(widget);
         if (record.children.empty())
             continue;
         if (!widget)
@@ -209,14 +265,9 @@ platform::Status FormBuilder::buildRecords(const ControlRecords &records, QWidge
             return children;
     }
     // Labels and lines are drawn on their container's surface, under every
-    // control that has a window of its own; among themselves they keep the
-    // design's order.
-    for (auto it = drawnOnContainer.rbegin(); it != drawnOnContainer.rend(); ++it)
-        (*it)->lower();
-    // Otherwise a later record lies over an earlier one, except a tab strip:
-    // the frames of its pages come before it in the designs and lie over it.
-    for (auto it = underSiblings.rbegin(); it != underSiblings.rend(); ++it)
-        (*it)->lower();
+    // control that has a window of its own; both kinds stack by one rule.
+    stack(windowed);
+    stack(drawnOnContainer);
     return {};
 }
 

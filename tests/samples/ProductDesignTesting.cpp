@@ -1,5 +1,6 @@
 #include "ProductDesignTesting.h"
 
+#include "platform/components/TabControl.h"
 #include "samples/DesignLibrary.h"
 #include "samples/FormBuilder.h"
 
@@ -49,6 +50,36 @@ QWidget *controlOf(const QWidget &root, const QString &label)
     if (open < 0)
         return samples::findControl<QWidget>(&root, qPrintable(label));
     return samples::findControl<QWidget>(&root, qPrintable(label.left(open)), label.mid(open + 1).chopped(1).toInt());
+}
+
+QWidget *ownControl(const QWidget &root, const QString &label)
+{
+    const qsizetype open = label.indexOf(u'(');
+    const QString name = open < 0 ? label : label.left(open);
+    const std::optional<int> index = open < 0 ? std::nullopt : std::optional<int>(label.mid(open + 1).chopped(1).toInt());
+    for (QWidget *candidate : root.findChildren<QWidget *>(name)) {
+        if (samples::controlIndex(*candidate) != index)
+            continue;
+        bool nested = false;
+        for (const QWidget *above = candidate->parentWidget(); above && above != &root; above = above->parentWidget())
+            nested = nested || qobject_cast<const FormWidget *>(above) != nullptr;
+        if (!nested)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void bringIntoView(QWidget *control, const QWidget &root)
+{
+    for (QWidget *child = control; child && child != &root; child = child->parentWidget()) {
+        auto *tabs = qobject_cast<platform::TabControl *>(child->parentWidget());
+        if (!tabs)
+            continue;
+        for (int tab = 0; tab < tabs->tabCount(); ++tab) {
+            if (tabs->page(tab) == child)
+                tabs->setCurrentTab(tab);
+        }
+    }
 }
 
 namespace {

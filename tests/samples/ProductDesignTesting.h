@@ -30,6 +30,14 @@ std::unique_ptr<samples::FormWidget> build(const QString &name);
 // A control by its label, "TxtPerz" or "Label1(3)".
 QWidget *controlOf(const QWidget &root, const QString &label);
 
+// The design's own control with that label, "SsTab4" or "Combo1(0)", or
+// null: a nested user control may hold controls of the same names, which
+// are not the design's.
+QWidget *ownControl(const QWidget &root, const QString &label);
+
+// Makes every tab control above the control show the page that holds it.
+void bringIntoView(QWidget *control, const QWidget &root);
+
 // "TxtPerz" or "Label1(3)" for a record.
 QString recordLabel(const samples::ControlRecord &record);
 

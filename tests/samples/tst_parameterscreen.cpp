@@ -198,45 +198,10 @@ bool hasNoWindow(const ControlRecord &record)
     return kinds.count(record.kind) != 0;
 }
 
-// The screen's own control with that label, "SsTab4" or "Combo1(0)": the
-// nested user control holds controls of the same names, which are not the
-// screen's.
-QWidget *ownControl(const QWidget &root, const QString &label)
-{
-    const qsizetype open = label.indexOf(u'(');
-    const QString name = open < 0 ? label : label.left(open);
-    const std::optional<int> index = open < 0 ? std::nullopt : std::optional<int>(label.mid(open + 1).chopped(1).toInt());
-    for (QWidget *candidate : root.findChildren<QWidget *>(name)) {
-        if (samples::controlIndex(*candidate) != index)
-            continue;
-        bool nested = false;
-        for (const QWidget *above = candidate->parentWidget(); above && above != &root; above = above->parentWidget())
-            nested = nested || qobject_cast<const samples::FormWidget *>(above) != nullptr;
-        if (!nested)
-            return candidate;
-    }
-    return nullptr;
-}
-
 TabControl *tabControlOf(const QWidget &root, const QString &label)
 {
     return qobject_cast<TabControl *>(ownControl(root, label));
 }
-
-// Makes every tab control above the control show the page that holds it.
-void bringIntoView(QWidget *control, const QWidget &root)
-{
-    for (QWidget *child = control; child && child != &root; child = child->parentWidget()) {
-        auto *tabs = qobject_cast<TabControl *>(child->parentWidget());
-        if (!tabs)
-            continue;
-        for (int tab = 0; tab < tabs->tabCount(); ++tab) {
-            if (tabs->page(tab) == child)
-                tabs->setCurrentTab(tab);
-        }
-    }
-}
-
 
 // Compares what shows with what the design and the current tabs say: a
 // control shows when it and every container above it are designed visible

@@ -333,7 +333,8 @@ private Q_SLOTS:
         QFETCH(QStringList, zeroWidth);
         const std::unique_ptr<FormWidget> root = build(name);
         QVERIFY(root);
-        auto *list = samples::findControl<platform::ListView>(root.get(), "ListView1");
+        // The design's own list, not that of a user control it nests.
+        auto *list = qobject_cast<platform::ListView *>(ownControl(*root, u"ListView1"_s));
         QVERIFY(list);
         QCOMPARE(list->view(), platform::ListView::View::Report);
         QCOMPARE(list->columnCount(), columns);
