@@ -1,7 +1,10 @@
 #include "FrameControl.h"
 
+#include <QMoveEvent>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace samples {
 namespace {
@@ -21,9 +24,14 @@ FrameControl::FrameControl(const QString &caption, QWidget *parent)
     setAutoFillBackground(true);
 }
 
+int FrameControl::captionTop() const
+{
+    return m_caption.isEmpty() ? 0 : std::max(0, -y());
+}
+
 int FrameControl::borderTop() const
 {
-    return m_caption.isEmpty() ? 0 : fontMetrics().height() / 2;
+    return m_caption.isEmpty() ? 0 : captionTop() + fontMetrics().height() / 2;
 }
 
 QRect FrameControl::captionRect() const
@@ -31,12 +39,19 @@ QRect FrameControl::captionRect() const
     if (m_caption.isEmpty())
         return {};
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, 0, 0), Qt::TextShowMnemonic, m_caption);
-    return QRect(kCaptionInset, 0, text.width(), fontMetrics().height());
+    return QRect(kCaptionInset, captionTop(), text.width(), fontMetrics().height());
 }
 
 QRect FrameControl::borderRect() const
 {
     return QRect(0, borderTop(), width(), height() - borderTop());
+}
+
+void FrameControl::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!m_caption.isEmpty())
+        update();
 }
 
 void FrameControl::paintEvent(QPaintEvent *)

@@ -9,7 +9,9 @@ namespace samples {
 // top line running through the caption's middle (a frame without caption has
 // its line at its top edge). Its records are placed from the frame's own
 // top-left corner, so a record that the design puts near the top stands
-// below the line.
+// below the line. A caption is never cut by the container's top edge: where
+// the frame begins above it (in a tab control's row of tabs), the caption
+// and the top line come down to that edge.
 class FrameControl : public QWidget {
     Q_OBJECT
 
@@ -22,8 +24,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
+    int captionTop() const;
     int borderTop() const;
     QRect captionRect() const;
 

@@ -344,6 +344,7 @@ private Q_SLOTS:
         row("frmPvmf", "MSHierarchicalFlexGridLib.MSHFlexGrid", "fixedcols=0", 2);
         row("frmPvmf", "Label", "fore=0x00000080", 5);
         row("ctrPvm", "*", "hidden", 50);
+        row("ctrPvm", "ComboBox", "sorted", 4); // Combo2(0, 1), Combo6(1, 2)
         row("frmParametrai", "CheckBox", "face=MS Sans Serif", 3); // CheckGlob2, 9.75 pt
         row("frmParametrai", "Label", "face=Calibri", 1);
         row("frmParametrai", "Label", "tip", 4); // Label2(11, 28, 37), LblInfo(38)
@@ -378,6 +379,7 @@ private Q_SLOTS:
             {u"tip"_s, [](const ControlRecord &r) { return !r.toolTip.empty(); }},
             {u"disabled"_s, [](const ControlRecord &r) { return !r.enabled; }},
             {u"hidden"_s, [](const ControlRecord &r) { return !r.visible; }},
+            {u"sorted"_s, [](const ControlRecord &r) { return r.sorted; }},
         };
         if (setting == u"hidden at the top") {
             QCOMPARE(int(std::count_if(found->controls.begin(), found->controls.end(),

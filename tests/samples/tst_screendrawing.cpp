@@ -1,6 +1,8 @@
-// How the frames and colours of the product screens are drawn: a record at a
-// frame's top stands inside its border, a control without colours of its own
-// shows the system's, and an edge placed beyond the control is cut off.
+// How the frames, captions and colours of the product screens are drawn: a
+// record at a frame's top stands inside its border, a frame's caption is not
+// cut by its container's top, a caption we chose fits its place, a control
+// without colours of its own shows the system's, and an edge placed beyond
+// the control is cut off.
 
 #include "ProductDesignTesting.h"
 
@@ -8,6 +10,10 @@
 #include "samples/FrameControl.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -93,6 +99,69 @@ private Q_SLOTS:
                  text.isValid() ? text : system.color(QPalette::WindowText));
         QCOMPARE(control->palette().color(QPalette::Window), system.color(QPalette::Window));
         QCOMPARE(control->palette().color(QPalette::Base), system.color(QPalette::Base));
+    }
+
+    // A frame that begins above its container's top edge keeps its place,
+    // and its caption comes down into sight with the top line through it.
+    void aFramesCaptionIsNotCutByItsContainersTop_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("the price recalculation under the tabs")
+            << u"frmEditKainininkas"_s << u"FrameTabPapild1"_s;
+        QTest::newRow("the suppliers' frame") << u"ctrPrekTiek"_s << u"Frame1"_s;
+    }
+
+    void aFramesCaptionIsNotCutByItsContainersTop()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, frame);
+        const std::unique_ptr<FormWidget> root = build(name);
+        QVERIFY(root);
+        auto *border = qobject_cast<FrameControl *>(controlOf(*root, frame));
+        QVERIFY(border);
+        QVERIFY(!border->caption().isEmpty());
+        QVERIFY(border->y() < 0);
+        // The line runs through the caption's middle, so the caption's top
+        // is half its height above the line.
+        QVERIFY(border->y() + border->borderRect().top() >= border->fontMetrics().height() / 2);
+    }
+
+    // Captions that the product's tables do not quote, chosen short enough
+    // for their places.
+    void aChosenCaptionFitsItsPlace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("the invoice's signature box") << u"frmParametrai"_s << u"CheckParams(641)"_s;
+        QTest::newRow("the thumbnail's length") << u"frmParametrai"_s << u"Label1(91)"_s;
+    }
+
+    void aChosenCaptionFitsItsPlace()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, control);
+        const std::unique_ptr<FormWidget> root = build(name);
+        QVERIFY(root);
+        QWidget *widget = ownControl(*root, control);
+        QVERIFY(widget);
+        QRect room;
+        QString caption;
+        if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            caption = box->text();
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            room = label->contentsRect();
+            caption = label->text();
+        }
+        QVERIFY(!caption.isEmpty());
+        QVERIFY2(widget->fontMetrics().horizontalAdvance(caption) <= room.width(),
+                 qPrintable(u"%1 needs %2 pixels, has %3"_s.arg(caption)
+                                .arg(widget->fontMetrics().horizontalAdvance(caption))
+                                .arg(room.width())));
     }
 
     void theIntervalsFrameHasItsTopAndBottomEdgesCutOff()
