@@ -33,6 +33,9 @@ if [[ "${1:-}" == "--tests" ]]; then
         # the fuzz targets (scripts/fuzz.sh): clang, and its libFuzzer and
         # sanitizer runtimes, which Debian 12 packages per clang version
         clang libclang-rt-14-dev
+        # the screen reader's test: a virtual X display, a private session bus
+        # with the accessibility bus, and AT-SPI's Python client
+        xvfb dbus at-spi2-core python3-pyatspi
     )
 fi
 

@@ -2,6 +2,7 @@
 
 #include "platform/ProgramIcon.h"
 #include "platform/WebBrowser.h"
+#include "samples/AccessibleSampleControls.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +18,7 @@ QString programVersion()
 void prepareApplication()
 {
     platform::WebBrowser::prepareApplication();
+    samples::installAccessibleControls();
 }
 
 void configureApplication(QApplication &application)

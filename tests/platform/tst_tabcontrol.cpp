@@ -1,10 +1,17 @@
 #include "TabControlTesting.h"
 #include "platform/components/TabControl.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
 using platform::TabControl;
 using tabtesting::tabCentre;
 
@@ -155,7 +162,16 @@ private Q_SLOTS:
         QTest::newRow("right") << 0 << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 1;
         QTest::newRow("right from the last") << 3 << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 0;
         QTest::newRow("left from the first") << 0 << int(Qt::Key_Left) << Qt::KeyboardModifiers() << 3;
-        QTest::newRow("ctrl+tab") << 1 << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ControlModifier) << 2;
+        QTest::newRow("ctrl+page down") << 1 << int(Qt::Key_PageDown) << Qt::KeyboardModifiers(Qt::ControlModifier) << 2;
+        QTest::newRow("ctrl+page down from the last")
+            << 3 << int(Qt::Key_PageDown) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+        QTest::newRow("ctrl+page up") << 2 << int(Qt::Key_PageUp) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+        QTest::newRow("ctrl+page up from the first")
+            << 0 << int(Qt::Key_PageUp) << Qt::KeyboardModifiers(Qt::ControlModifier) << 3;
+        // Ctrl+Tab switches the frame's windows; plain Page Down is no tab key.
+        QTest::newRow("ctrl+tab is the frame's") << 1 << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+        QTest::newRow("page down alone") << 1 << int(Qt::Key_PageDown) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("shift+right") << 1 << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1;
     }
 
     void keysGoRoundTheTabs()
@@ -169,6 +185,87 @@ private Q_SLOTS:
         control.setCurrentTab(from);
         QTest::keyClick(&control, Qt::Key(key), modifiers);
         QCOMPARE(control.currentTab(), to);
+    }
+
+    // Ctrl+Page Down and Ctrl+Page Up switch the innermost tab control around
+    // the focus, also from a control on its page that takes Page Down for
+    // itself; the focus then stays in the tab control, on its tabs.
+    void ctrlPageDownSwitchesTheTabControlAroundTheFocus_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("outerTab");
+        QTest::addColumn<int>("innerTab");
+        QTest::newRow("outer tab row") << u"outer"_s << int(Qt::Key_PageDown) << 1 << 0;
+        QTest::newRow("field on the outer page") << u"outerField"_s << int(Qt::Key_PageDown) << 1 << 0;
+        QTest::newRow("list on the outer page") << u"outerList"_s << int(Qt::Key_PageUp) << 2 << 0;
+        QTest::newRow("inner tab row") << u"inner"_s << int(Qt::Key_PageDown) << 0 << 1;
+        QTest::newRow("field on the inner page") << u"innerField"_s << int(Qt::Key_PageDown) << 0 << 1;
+        QTest::newRow("field on the inner page, back") << u"innerField"_s << int(Qt::Key_PageUp) << 0 << 1;
+    }
+
+    void ctrlPageDownSwitchesTheTabControlAroundTheFocus()
+    {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(int, outerTab);
+        QFETCH(int, innerTab);
+        QWidget window;
+        window.resize(500, 400);
+        auto *outer = new TabControl(&window);
+        outer->setObjectName(u"outer"_s);
+        outer->setGeometry(0, 0, 500, 400);
+        outer->setTabs(captions(3), 3, 24);
+        auto *outerField = new QLineEdit(outer->page(0));
+        outerField->setObjectName(u"outerField"_s);
+        auto *outerList = new QListWidget(outer->page(0));
+        outerList->setObjectName(u"outerList"_s);
+        outerList->addItems(captions(30));
+        outerList->setGeometry(0, 30, 100, 100);
+        auto *inner = new TabControl(outer->page(0));
+        inner->setObjectName(u"inner"_s);
+        inner->setGeometry(120, 30, 300, 200);
+        inner->setTabs(captions(2), 2, 24);
+        auto *innerField = new QLineEdit(inner->page(0));
+        innerField->setObjectName(u"innerField"_s);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        auto *target = window.findChild<QWidget *>(focused);
+        QVERIFY(target);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(outer->currentTab(), outerTab);
+        QCOMPARE(inner->currentTab(), innerTab);
+        TabControl *switched = inner->currentTab() != 0 ? inner : outer;
+        QVERIFY(switched->hasFocus());
+        QVERIFY(switched->page(switched->currentTab())->isVisible());
+    }
+
+    // In the frame, Ctrl+Tab goes on to the next window while a tab control
+    // has the focus; its tab stays.
+    void ctrlTabStillSwitchesTheFramesWindows()
+    {
+        QMdiArea frame;
+        frame.resize(800, 600);
+        auto *tabs = new TabControl;
+        tabs->setTabs(captions(3), 3, 24);
+        QMdiSubWindow *first = frame.addSubWindow(tabs);
+        QMdiSubWindow *second = frame.addSubWindow(new QLineEdit);
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        frame.setActiveSubWindow(first);
+        tabs->setFocus();
+        QTRY_VERIFY(tabs->hasFocus());
+
+        QTest::keyPress(tabs, Qt::Key_Control);
+        QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(tabs, Qt::Key_Control);
+        QTRY_COMPARE(frame.activeSubWindow(), second);
+        QCOMPARE(tabs->currentTab(), 0);
     }
 
     // The selected tab joins the page, and draws nothing into it: the page

@@ -1,16 +1,93 @@
 #include "TabControl.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
 namespace platform {
+namespace {
+
+// Ctrl+Page Down and Ctrl+Page Up reach the tab control around the focus
+// before the focused control sees them (a list or a combo box would take
+// Page Down for itself): one filter on the application serves every tab
+// control, and looks at nothing but key presses.
+class TabSwitchKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    static void install()
+    {
+        static QPointer<TabSwitchKeys> installed;
+        if (installed || !qApp)
+            return;
+        installed = new TabSwitchKeys(qApp);
+        qApp->installEventFilter(installed);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+            return false;
+        const int step = key->key() == Qt::Key_PageDown ? 1 : key->key() == Qt::Key_PageUp ? -1 : 0;
+        if (step == 0)
+            return false;
+        for (auto *widget = static_cast<QWidget *>(watched); widget; widget = widget->parentWidget()) {
+            if (auto *control = qobject_cast<TabControl *>(widget)) {
+                // The focus would go down with the page it is on: it stays
+                // in the control, on its tabs.
+                if (widget != watched)
+                    control->setFocus(Qt::TabFocusReason);
+                control->stepTab(step);
+                return true;
+            }
+            if (widget->isWindow())
+                break;
+        }
+        return false;
+    }
+};
+
+// Tells the accessibility bus that the focus is on the current tab, where a
+// screen reader reads it, rather than on the whole tab list.
+void announceFocus(TabControl &control)
+{
+    QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(&control);
+    if (QAccessibleInterface *item = tabs ? tabs->child(control.currentTab()) : nullptr) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+// Tells the accessibility bus that a tab was selected or left.
+void announceSelection(TabControl &control, int tab)
+{
+    QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(&control);
+    QAccessibleInterface *item = tabs ? tabs->child(tab) : nullptr;
+    if (!item)
+        return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(item, changed);
+    QAccessible::updateAccessibility(&event);
+    if (control.hasFocus() && tab == control.currentTab())
+        announceFocus(control);
+}
+
+} // namespace
 
 TabControl::TabControl(QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    TabSwitchKeys::install();
 }
 
 TabControl::~TabControl() = default;
@@ -24,7 +101,7 @@ void TabControl::setTabs(const QStringList &captions, int tabsPerRow, int tabHei
     m_tabHeight = tabHeightPixels > 0 ? tabHeightPixels : fontMetrics().height() + 8;
     // Plain widgets, hidden until chosen: a design holds many of these controls.
     for (qsizetype i = 0; i < captions.size(); ++i) {
-        auto *page = new QWidget(this);
+        auto *page = new TabControlPage(this);
         page->setVisible(false);
         m_pages.append(page);
     }
@@ -59,6 +136,11 @@ QWidget *TabControl::page(int tab) const
     return m_pages.value(tab);
 }
 
+int TabControl::tabOfPage(const QWidget *page) const
+{
+    return int(m_pages.indexOf(page));
+}
+
 QPoint TabControl::pageOffset() const
 {
     return {0, rowCount() * m_tabHeight};
@@ -73,12 +155,25 @@ void TabControl::setCurrentTab(int tab)
 {
     if (tab < 0 || tab >= tabCount() || tab == m_current)
         return;
-    if (QWidget *old = page(m_current))
-        old->setVisible(false);
+    const int old = m_current;
+    if (QWidget *oldPage = page(old))
+        oldPage->setVisible(false);
     m_current = tab;
     m_pages.at(tab)->setVisible(true);
     update();
+    if (QAccessible::isActive()) {
+        if (old >= 0)
+            announceSelection(*this, old);
+        announceSelection(*this, tab);
+    }
     Q_EMIT currentTabChanged(tab);
+}
+
+void TabControl::stepTab(int step)
+{
+    const int count = tabCount();
+    if (count > 0)
+        setCurrentTab(((m_current + step) % count + count) % count);
 }
 
 int TabControl::rowCount() const
@@ -163,6 +258,13 @@ void TabControl::resizeEvent(QResizeEvent *)
     placePages();
 }
 
+void TabControl::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (QAccessible::isActive())
+        announceFocus(*this);
+}
+
 void TabControl::mousePressEvent(QMouseEvent *event)
 {
     const int tab = tabAt(event->position().toPoint());
@@ -174,19 +276,15 @@ void TabControl::mousePressEvent(QMouseEvent *event)
 
 void TabControl::keyPressEvent(QKeyEvent *event)
 {
-    // The arrows and Ctrl+Tab go round the tabs, as in a tab bar; a plain
-    // Tab moves the focus on before it gets here.
-    const int count = tabCount();
-    int step = 0;
-    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Backtab)
-        step = -1;
-    else if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Tab)
-        step = 1;
-    if (step == 0 || count == 0) {
+    // The arrows go round the tabs, as in a tab bar. Ctrl+Tab is not ours:
+    // ignored, it goes on to the frame, which switches its windows with it.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_Left)
+        stepTab(-1);
+    else if (plain && event->key() == Qt::Key_Right)
+        stepTab(1);
+    else
         QWidget::keyPressEvent(event);
-        return;
-    }
-    setCurrentTab((m_current + step + count) % count);
 }
 
 } // namespace platform
