@@ -5,6 +5,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace samples {
 namespace {
@@ -54,20 +56,47 @@ void FrameControl::moveEvent(QMoveEvent *event)
         update();
 }
 
+std::vector<std::pair<int, int>> FrameControl::topLineGaps(int lineY) const
+{
+    std::vector<std::pair<int, int>> gaps;
+    const QRect caption = captionRect();
+    if (!caption.isNull())
+        gaps.emplace_back(caption.left() - kCaptionGap, caption.right() + kCaptionGap);
+    // The records are the frame's named children, or those of the unnamed
+    // widget over its whole area that carries their font.
+    QList<const QWidget *> records;
+    for (const QWidget *child : findChildren<const QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->objectName().isEmpty())
+            records.append(child);
+        else if (child->geometry() == rect())
+            records.append(child->findChildren<const QWidget *>(Qt::FindDirectChildrenOnly));
+    }
+    for (const QWidget *record : records) {
+        const QRect area(record->mapTo(this, QPoint(0, 0)), record->size());
+        if (!record->isHidden() && !record->objectName().isEmpty() && area.top() <= lineY && area.bottom() >= lineY)
+            gaps.emplace_back(area.left() - kCaptionGap, area.right() + kCaptionGap);
+    }
+    std::sort(gaps.begin(), gaps.end());
+    return gaps;
+}
+
 void FrameControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect border = borderRect();
     const QRect caption = captionRect();
+    const std::vector<std::pair<int, int>> gaps = topLineGaps(border.top());
     // An etched border: a shadow line with a light line one pixel right and below.
     const auto drawRectangle = [&](const QRect &r, const QColor &colour) {
         painter.setPen(colour);
-        if (caption.isNull()) {
-            painter.drawLine(r.topLeft(), r.topRight());
-        } else {
-            painter.drawLine(r.left(), r.top(), caption.left() - kCaptionGap, r.top());
-            painter.drawLine(caption.right() + 1 + kCaptionGap, r.top(), r.right(), r.top());
+        int from = r.left();
+        for (const auto &[gapStart, gapEnd] : gaps) {
+            if (gapStart > from)
+                painter.drawLine(from, r.top(), std::min(gapStart, r.right()), r.top());
+            from = std::max(from, gapEnd + 1);
         }
+        if (from <= r.right())
+            painter.drawLine(from, r.top(), r.right(), r.top());
         painter.drawLine(r.topRight(), r.bottomRight());
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topLeft(), r.bottomLeft());

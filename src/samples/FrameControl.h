@@ -3,6 +3,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 namespace samples {
 
 // A Frame: an etched border with its caption at the top left, the border's
@@ -11,7 +14,8 @@ namespace samples {
 // top-left corner, so a record that the design puts near the top stands
 // below the line. A caption is never cut by the container's top edge: where
 // the frame begins above it (in a tab control's row of tabs), the caption
-// and the top line come down to that edge.
+// and the top line come down to that edge. A record standing across the top
+// line breaks it, as the caption does.
 class FrameControl : public QWidget {
     Q_OBJECT
 
@@ -28,6 +32,10 @@ protected:
 
 private:
     int captionTop() const;
+    // The stretches of the top line at lineY that the line leaves out: the
+    // caption's, and those of the records standing across it, whose
+    // backgrounds would cover it as an opaque caption does.
+    std::vector<std::pair<int, int>> topLineGaps(int lineY) const;
     int borderTop() const;
     QRect captionRect() const;
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -125,6 +126,32 @@ private Q_SLOTS:
         // The line runs through the caption's middle, so the caption's top
         // is half its height above the line.
         QVERIFY(border->y() + border->borderRect().top() >= border->fontMetrics().height() / 2);
+    }
+
+    // The stock strip's check box and caption stand on its top line, which
+    // they break as the strip's own caption does.
+    void aRecordAcrossAFramesTopLineBreaksIt()
+    {
+        const std::unique_ptr<FormWidget> root = build(u"frmEditKainininkas"_s);
+        QVERIFY(root);
+        auto *frame = qobject_cast<FrameControl *>(ownControl(*root, u"Frame4(6)"_s));
+        QVERIFY(frame);
+        const QImage picture = frame->grab().toImage();
+        const int line = frame->borderRect().top();
+        const QRgb shadow = frame->palette().color(QPalette::Dark).rgb();
+        const auto shadowPixels = [&](int from, int to) {
+            int count = 0;
+            for (int x = std::max(from, 0); x <= std::min(to, picture.width() - 1); ++x)
+                count += picture.pixel(x, line) == shadow ? 1 : 0;
+            return count;
+        };
+        QVERIFY(shadowPixels(0, picture.width() - 1) > 0); // the line is there
+        for (const QString &label : {u"Check6"_s, u"LabelSand"_s}) {
+            const QWidget *record = ownControl(*root, label);
+            QVERIFY(record);
+            QVERIFY(record->geometry().top() <= line && record->geometry().bottom() >= line);
+            QVERIFY2(shadowPixels(record->geometry().left(), record->geometry().right()) == 0, qPrintable(label));
+        }
     }
 
     // Captions that the product's tables do not quote, chosen short enough
