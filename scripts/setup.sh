@@ -30,6 +30,8 @@ if [[ "${1:-}" == "--tests" ]]; then
         mariadb-server-core mariadb-client-core
         # benchmarks: the curl command line as a reference fetch
         curl
+        # the report tests' outside readers of its JSON and JUnit XML
+        python3 libxml2-utils
         # the fuzz targets (scripts/fuzz.sh): clang, and its libFuzzer and
         # sanitizer runtimes, which Debian 12 packages per clang version
         clang libclang-rt-14-dev

@@ -13,15 +13,4 @@ QString outcomeName(Outcome outcome)
     return {};
 }
 
-void CheckResult::redact(const QString &secret)
-{
-    if (secret.isEmpty())
-        return;
-    const QString mask = QStringLiteral("*****");
-    name.replace(secret, mask);
-    message.replace(secret, mask);
-    for (auto &detail : details)
-        detail.second.replace(secret, mask);
-}
-
 } // namespace report

@@ -21,9 +21,6 @@ struct CheckResult {
     QString message;                        // the result in a line, or the failure in the component's words
     QList<QPair<QString, QString>> details; // figures behind the message, in a fixed order
     double seconds = 0;
-
-    // Replaces every occurrence of the secret in the row's texts.
-    void redact(const QString &secret);
 };
 
 } // namespace report

@@ -4,21 +4,26 @@
 #include "JsonWriter.h"
 #include "JunitWriter.h"
 #include "ProgressLines.h"
+#include "ReportOutput.h"
 #include "ReportRun.h"
 #include "TableWriter.h"
 #include "shell/Application.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
 
 namespace report {
 namespace {
 
-int usageError(const QString &message)
+int endWithError(const QString &message)
 {
     std::fputs(QStringLiteral("verify: %1\n").arg(message).toLocal8Bit().constData(), stderr);
     return 2;
@@ -43,12 +48,50 @@ QByteArray written(const Report &report, Format format)
     return writeTable(report);
 }
 
-QStringList argumentsOf(int argc, char *argv[])
+// The arguments as text, and the bytes of those that the text cannot give
+// back (not valid in the locale's encoding): a file name is opened by its
+// bytes as given, never by a name with U+FFFD in their place.
+struct Arguments {
+    QStringList text;
+    QHash<QString, QByteArray> bytes;
+
+    QByteArray fileName(const QString &value) const { return bytes.value(value, QFile::encodeName(value)); }
+};
+
+Arguments argumentsOf(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    Arguments arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray given(argv[i]);
+        const QString text = QFile::decodeName(given);
+        arguments.text.append(text);
+        if (QFile::encodeName(text) != given)
+            arguments.bytes.insert(text, given);
+    }
     return arguments;
+}
+
+// Standard input was closed when the program started. Its descriptor is
+// then taken by /dev/null, so that no file the program opens later is read
+// as standard input.
+bool standardInputClosed()
+{
+    if (::fcntl(STDIN_FILENO, F_GETFD) != -1 || errno != EBADF)
+        return false;
+    const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (nothing > STDIN_FILENO)
+        ::close(nothing);
+    return true;
+}
+
+// The report on standard output; a failure (a full disk behind "> file") is the run's.
+platform::Status writeToStandardOutput(const QByteArray &text)
+{
+    if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size())
+        || std::fflush(stdout) != 0)
+        return platform::Failure{QStringLiteral("cannot write the report to standard output: %1")
+                                     .arg(QString::fromLocal8Bit(std::strerror(errno)))};
+    return {};
 }
 
 } // namespace
@@ -58,7 +101,9 @@ int runCommandLine(int argc, char *argv[])
     // Help, version and usage errors need no application, so no display.
     QCoreApplication::setApplicationName(QStringLiteral("verify"));
     QCoreApplication::setApplicationVersion(shell::programVersion());
-    const std::variant<ReportOptions, EarlyExit> parsed = parseReportOptions(argumentsOf(argc, argv));
+    const bool inputClosed = standardInputClosed();
+    const Arguments arguments = argumentsOf(argc, argv);
+    const std::variant<ReportOptions, EarlyExit> parsed = parseReportOptions(arguments.text);
     if (const auto *early = std::get_if<EarlyExit>(&parsed)) {
         std::fputs(early->text.toLocal8Bit().constData(), early->status == 0 ? stdout : stderr);
         return early->status;
@@ -67,16 +112,21 @@ int runCommandLine(int argc, char *argv[])
 
     QString password;
     if (!options.passwordFile.isEmpty() || options.passwordFromStdin) {
-        platform::Result<QString> read =
-            options.passwordFromStdin ? readPasswordFromStdin() : readPasswordFile(options.passwordFile);
+        if (options.passwordFromStdin && inputClosed)
+            return endWithError(QStringLiteral("standard input is closed: no database password was given"));
+        platform::Result<QString> read = options.passwordFromStdin
+            ? readPasswordFromStdin()
+            : readPasswordFile(arguments.fileName(options.passwordFile));
         if (!read)
-            return usageError(read.description());
+            return endWithError(read.description());
         password = read.takeValue();
     }
-    // The file is opened before anything runs, so that a wrong name costs nothing.
-    QSaveFile output(options.outputFile);
-    if (!options.outputFile.isEmpty() && !output.open(QIODevice::WriteOnly))
-        return usageError(QStringLiteral("cannot write %1: %2").arg(options.outputFile, output.errorString()));
+    // The output is opened before anything runs, so that a wrong name costs nothing.
+    ReportOutput output;
+    if (!options.outputFile.isEmpty()) {
+        if (const platform::Status opened = output.open(arguments.fileName(options.outputFile)); !opened)
+            return endWithError(opened.description());
+    }
 
     chooseOffscreenPlatform();
     // The engine's account of its graphics set-up and the pages' console
@@ -91,14 +141,10 @@ int runCommandLine(int argc, char *argv[])
     password.fill(QLatin1Char(' ')); // not left in memory longer than needed
 
     const QByteArray text = written(report, options.format);
-    if (options.outputFile.isEmpty()) {
-        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-        std::fflush(stdout);
-    } else {
-        output.write(text);
-        if (!output.commit())
-            return usageError(QStringLiteral("cannot write %1: %2").arg(options.outputFile, output.errorString()));
-    }
+    const platform::Status delivered =
+        options.outputFile.isEmpty() ? writeToStandardOutput(text) : output.write(text);
+    if (!delivered)
+        return endWithError(delivered.description());
     return report.exitStatus();
 }
 

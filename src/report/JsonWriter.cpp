@@ -1,6 +1,7 @@
 #include "JsonWriter.h"
 
 #include "Report.h"
+#include "ReportText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,20 +15,20 @@ QByteArray writeJson(const Report &report)
     for (const CheckResult &result : report.results) {
         QJsonObject details;
         for (const auto &[key, value] : result.details)
-            details.insert(key, value);
-        checks.append(QJsonObject{{QStringLiteral("id"), result.id},
-                                  {QStringLiteral("group"), result.group},
-                                  {QStringLiteral("name"), result.name},
+            details.insert(validText(key), validText(value));
+        checks.append(QJsonObject{{QStringLiteral("id"), validText(result.id)},
+                                  {QStringLiteral("group"), validText(result.group)},
+                                  {QStringLiteral("name"), validText(result.name)},
                                   {QStringLiteral("status"), outcomeName(result.outcome)},
-                                  {QStringLiteral("message"), result.message},
+                                  {QStringLiteral("message"), validText(result.message)},
                                   {QStringLiteral("seconds"), result.seconds},
                                   {QStringLiteral("details"), details}});
     }
     const QJsonObject root{
         {QStringLiteral("schema"), QString::fromLatin1(kJsonSchema)},
         {QStringLiteral("program"), QJsonObject{{QStringLiteral("name"), QStringLiteral("verify")},
-                                                {QStringLiteral("version"), report.programVersion}}},
-        {QStringLiteral("host"), report.host},
+                                                {QStringLiteral("version"), validText(report.programVersion)}}},
+        {QStringLiteral("host"), validText(report.host)},
         {QStringLiteral("started"), report.started.toString(Qt::ISODate)},
         {QStringLiteral("seconds"), report.seconds},
         {QStringLiteral("passed"), report.passed()},

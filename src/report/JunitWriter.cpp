@@ -1,6 +1,7 @@
 #include "JunitWriter.h"
 
 #include "Report.h"
+#include "ReportText.h"
 
 #include <QXmlStreamWriter>
 
@@ -22,27 +23,28 @@ QStringList groupsInOrder(const Report &report)
     return groups;
 }
 
+// Every text goes through xmlText: what comes from outside may hold what XML cannot carry.
 void writeCase(QXmlStreamWriter &xml, const CheckResult &result)
 {
     xml.writeStartElement(QStringLiteral("testcase"));
-    xml.writeAttribute(QStringLiteral("classname"), QStringLiteral("verify.") + result.id.section(QLatin1Char('/'), 0, 0));
-    xml.writeAttribute(QStringLiteral("name"), result.group + QStringLiteral(": ") + result.name);
+    xml.writeAttribute(QStringLiteral("classname"), QStringLiteral("verify.") + xmlText(result.id).section(QLatin1Char('/'), 0, 0));
+    xml.writeAttribute(QStringLiteral("name"), xmlText(result.group + QStringLiteral(": ") + result.name));
     xml.writeAttribute(QStringLiteral("time"), seconds(result.seconds));
     if (result.outcome == Outcome::Failed) {
         xml.writeStartElement(QStringLiteral("failure"));
-        xml.writeAttribute(QStringLiteral("message"), result.message);
-        xml.writeAttribute(QStringLiteral("type"), result.id);
-        xml.writeCharacters(result.message);
+        xml.writeAttribute(QStringLiteral("message"), xmlText(result.message));
+        xml.writeAttribute(QStringLiteral("type"), xmlText(result.id));
+        xml.writeCharacters(xmlText(result.message));
         xml.writeEndElement();
     } else if (result.outcome == Outcome::Skipped) {
         xml.writeStartElement(QStringLiteral("skipped"));
-        xml.writeAttribute(QStringLiteral("message"), result.message);
+        xml.writeAttribute(QStringLiteral("message"), xmlText(result.message));
         xml.writeEndElement();
     } else {
         QString out = result.message;
         for (const auto &[key, value] : result.details)
             out += QLatin1Char('\n') + key + QStringLiteral(": ") + value;
-        xml.writeTextElement(QStringLiteral("system-out"), out);
+        xml.writeTextElement(QStringLiteral("system-out"), xmlText(out));
     }
     xml.writeEndElement();
 }
@@ -76,14 +78,14 @@ QByteArray writeJunit(const Report &report)
                                                  [&](const CheckResult *result) { return result->outcome == outcome; }));
         };
         xml.writeStartElement(QStringLiteral("testsuite"));
-        xml.writeAttribute(QStringLiteral("name"), group);
+        xml.writeAttribute(QStringLiteral("name"), xmlText(group));
         xml.writeAttribute(QStringLiteral("tests"), QString::number(cases.size()));
         xml.writeAttribute(QStringLiteral("failures"), countOf(Outcome::Failed));
         xml.writeAttribute(QStringLiteral("errors"), QStringLiteral("0"));
         xml.writeAttribute(QStringLiteral("skipped"), countOf(Outcome::Skipped));
         xml.writeAttribute(QStringLiteral("time"), seconds(time));
         xml.writeAttribute(QStringLiteral("timestamp"), report.started.toString(Qt::ISODate));
-        xml.writeAttribute(QStringLiteral("hostname"), report.host);
+        xml.writeAttribute(QStringLiteral("hostname"), xmlText(report.host));
         for (const CheckResult *result : cases)
             writeCase(xml, *result);
         xml.writeEndElement();

@@ -4,8 +4,25 @@
 #include "checks/OdbcParameters.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 namespace report {
+
+QString maskEchoedPassword(const QString &text, const QString &password)
+{
+    if (password.isEmpty())
+        return text;
+    const QString mask = QStringLiteral("*****");
+    // A value in braces runs to the closing brace ("}}" stands for one); a bare one to ";" or the line's end.
+    static const QRegularExpression attribute(QStringLiteral(R"((\b(?:password|pwd)\s*=\s*)(\{(?:[^}]|\}\})*\}|[^;\n]+))"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString masked = text;
+    masked.replace(attribute, QStringLiteral("\\1") + mask);
+    const QRegularExpression quoted(QStringLiteral("(['\"`\u2018\u201C])%1(['\"`\u2019\u201D])")
+                                        .arg(QRegularExpression::escape(password)));
+    masked.replace(quoted, QStringLiteral("\\1") + mask + QStringLiteral("\\2"));
+    return masked;
+}
 
 CheckResult runOdbcCheck(const QString &line, const QString &password)
 {
@@ -29,7 +46,7 @@ CheckResult runOdbcCheck(const QString &line, const QString &password)
     result.seconds = double(timer.nsecsElapsed()) / 1e9;
     if (!opened) {
         result.outcome = Outcome::Failed;
-        result.message = opened.description();
+        result.message = maskEchoedPassword(opened.description(), password);
         return result;
     }
     result.outcome = Outcome::Passed;

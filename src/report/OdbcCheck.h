@@ -13,4 +13,10 @@ namespace report {
 // On success the details name the driver as it reports itself.
 CheckResult runOdbcCheck(const QString &line, const QString &password);
 
+// The driver's words with the password masked where the driver echoes what
+// it was given: the value of a password= or pwd= attribute of a connection
+// string, and the password in quotes. Nothing else is touched, so that the
+// rest of the text (an address, a version) tells nothing of the password.
+QString maskEchoedPassword(const QString &text, const QString &password);
+
 } // namespace report

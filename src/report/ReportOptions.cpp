@@ -101,6 +101,8 @@ std::variant<ReportOptions, EarlyExit> parseReportOptions(const QStringList &arg
 
     options.passwordFile = parser.value(p.passwordFile);
     options.passwordFromStdin = parser.isSet(p.passwordStdin);
+    if (parser.isSet(p.passwordFile) && options.passwordFile.isEmpty())
+        return usageError(QStringLiteral("--odbc-password-file needs a file name"));
     if (parser.isSet(p.odbc)) {
         options.odbcLine = parser.value(p.odbc);
         // The line is never repeated: it may hold a password after all.

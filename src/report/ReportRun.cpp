@@ -5,6 +5,7 @@
 #include "FormsCheck.h"
 #include "OdbcCheck.h"
 #include "PageLoadCheck.h"
+#include "ReportText.h"
 #include "UrlFetchCheck.h"
 #include "platform/ComponentRegistry.h"
 #include "samples/DesignLibrary.h"
@@ -20,13 +21,13 @@ Report runReport(const ReportOptions &options, const QString &password,
 {
     Report report;
     report.programVersion = QCoreApplication::applicationVersion();
-    report.host = QSysInfo::machineHostName();
+    report.host = validText(QSysInfo::machineHostName());
     report.started = QDateTime::currentDateTimeUtc();
     QElapsedTimer timer;
     timer.start();
 
     const auto record = [&](CheckResult result) {
-        result.redact(password);
+        makeTextValid(result);
         onResult(result);
         report.results.append(std::move(result));
     };

@@ -1,6 +1,7 @@
 #include "TableWriter.h"
 
 #include "Report.h"
+#include "ReportText.h"
 
 #include <QStringList>
 
@@ -9,12 +10,13 @@
 namespace report {
 namespace {
 
-// A failure's words may run over several lines; the table keeps one a row.
+// A failure's words may run over several lines; the table keeps one a row,
+// and shows any other control character as an escape, never to the terminal.
 QString oneLine(const QString &text)
 {
     QString line = text;
     line.replace(QLatin1Char('\n'), QStringLiteral(" / "));
-    return line;
+    return visibleText(line);
 }
 
 } // namespace
@@ -25,7 +27,7 @@ QByteArray writeTable(const Report &report)
                              QStringLiteral("TIME")};
     QList<QStringList> rows;
     for (const CheckResult &result : report.results) {
-        rows.append({result.group, result.name, outcomeName(result.outcome),
+        rows.append({oneLine(result.group), oneLine(result.name), outcomeName(result.outcome),
                      result.outcome == Outcome::Info || result.outcome == Outcome::Skipped
                          ? QString()
                          : QStringLiteral("%1 s").arg(result.seconds, 0, 'f', 2)});
@@ -48,7 +50,7 @@ QByteArray writeTable(const Report &report)
     };
 
     QString text = QStringLiteral("Korvel Verify %1: workstation report for %2, %3 UTC\n\n")
-                       .arg(report.programVersion, report.host,
+                       .arg(oneLine(report.programVersion), oneLine(report.host),
                             report.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     text += line(header, QStringLiteral("DETAILS"));
     for (qsizetype i = 0; i < rows.size(); ++i)

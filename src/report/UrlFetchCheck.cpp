@@ -5,6 +5,7 @@
 #include "platform/TextDecoding.h"
 
 #include <QElapsedTimer>
+#include <QStringDecoder>
 
 #include <memory>
 
@@ -34,8 +35,13 @@ CheckResult runUrlFetch(const platform::ComponentRegistry &registry, const QStri
 
     const platform::FetchedDocument &document = fetched.value();
     const QByteArray charset = platform::charsetFromContentType(document.contentType);
-    // A document without a charset, or with one this machine lacks, is read as UTF-8.
-    const QString charsetRead = charset.isEmpty() ? QStringLiteral("utf-8 (none declared)") : QString::fromLatin1(charset);
+    // A document without a charset, or with one this machine lacks, is read
+    // as UTF-8 (platform::decodeDocument): the report names what was used.
+    QString charsetRead = QString::fromLatin1(charset);
+    if (charset.isEmpty())
+        charsetRead = QStringLiteral("utf-8 (none declared)");
+    else if (!QStringDecoder(charset.constData()).isValid())
+        charsetRead = QStringLiteral("utf-8 (the declared %1 is unknown)").arg(charsetRead);
     result.outcome = Outcome::Passed;
     result.message = QStringLiteral("HTTP %1, %2 bytes, charset %3")
                          .arg(document.status)

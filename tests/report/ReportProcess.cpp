@@ -7,6 +7,12 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace reporttesting {
 
 ReportRun runProgram(const QString &program, const QStringList &arguments, const QByteArray &input,
@@ -49,6 +55,45 @@ ReportRun runProgram(const QString &program, const QStringList &arguments, const
     if (process.exitStatus() != QProcess::NormalExit)
         run.error = QStringLiteral("the program crashed: ") + QString::fromLocal8Bit(run.standardError);
     return run;
+}
+
+QString refusedBy(const QString &program, const QStringList &arguments, const QByteArray &text)
+{
+    QProcess reader;
+    reader.start(program, arguments);
+    if (!reader.waitForStarted())
+        return program + QStringLiteral(" did not start");
+    reader.write(text);
+    reader.closeWriteChannel();
+    reader.waitForFinished();
+    if (reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0)
+        return {};
+    return program + QStringLiteral(": ") + QString::fromLocal8Bit(reader.readAllStandardError());
+}
+
+QList<QByteArray> namesIn(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *directory = ::opendir(folder.constData())) {
+        while (const dirent *entry = ::readdir(directory)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.append(entry->d_name);
+        }
+        ::closedir(directory);
+    }
+    return names;
+}
+
+QByteArray contentOf(const QByteArray &path)
+{
+    QFile file;
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return "(cannot be read)";
+    }
+    return file.readAll();
 }
 
 QHash<QString, QJsonObject> checksById(const QByteArray &json, QString *error)

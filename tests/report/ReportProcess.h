@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,15 @@ struct ReportRun {
 // The variables named are left out of the program's environment.
 ReportRun runProgram(const QString &program, const QStringList &arguments, const QByteArray &input = {},
                      const QStringList &unset = {});
+
+// What a reader outside Qt (python3 -m json.tool, xmllint) says of the text
+// on its standard input: empty when it takes it.
+QString refusedBy(const QString &program, const QStringList &arguments, const QByteArray &text);
+
+// A folder's entries and a file's content, by the names' bytes: a name
+// need not be valid text (Qt's own listing leaves such a name out).
+QList<QByteArray> namesIn(const QByteArray &folder);
+QByteArray contentOf(const QByteArray &path); // "(cannot be read)" when it cannot
 
 // The checks of a JSON report by id; empty when the text is not the report's JSON.
 QHash<QString, QJsonObject> checksById(const QByteArray &json, QString *error);

@@ -16,16 +16,21 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QSet>
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
 
+#include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 using testsupport::ProgramCopy;
@@ -107,6 +112,12 @@ private Q_SLOTS:
     void pluginsFoundInEveryLayout();
     void usageErrors_data();
     void usageErrors();
+    void outputThroughTheShell_data();
+    void outputThroughTheShell();
+    void hostileTextsInEveryFormat_data();
+    void hostileTextsInEveryFormat();
+    void hiddenPromptShowsTypingAgain_data();
+    void hiddenPromptShowsTypingAgain();
     void helpAndVersionNeedNoDisplay();
 
 private:
@@ -438,34 +449,62 @@ void TestReportCommand::pluginsFoundInEveryLayout()
 void TestReportCommand::usageErrors_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("inputClosed");
     QTest::addColumn<QString>("message");
     const QString missing = QStringLiteral("/nonexistent/verify-password");
+    const QStringList withDatabase{QStringLiteral("--report"), QStringLiteral("--odbc"), QStringLiteral("db;user;;host;3306")};
+    const QStringList fromStdin = withDatabase + QStringList{QStringLiteral("--odbc-password-stdin")};
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--report"), QStringLiteral("--colour")}
-                                    << QStringLiteral("Unknown option 'colour'");
+                                    << QByteArray() << false << QStringLiteral("Unknown option 'colour'");
     QTest::newRow("database line without a separator")
-        << QStringList{QStringLiteral("--report"), QStringLiteral("--odbc"), QStringLiteral("localhost")}
-        << QStringLiteral("--odbc needs the line");
+        << QStringList{QStringLiteral("--report"), QStringLiteral("--odbc"), QStringLiteral("localhost")} << QByteArray()
+        << false << QStringLiteral("--odbc needs the line");
     QTest::newRow("password in the database line")
         << QStringList{QStringLiteral("--report"), QStringLiteral("--odbc"), QStringLiteral("db;user;secret;host;3306")}
-        << QStringLiteral("--odbc takes no password");
+        << QByteArray() << false << QStringLiteral("--odbc takes no password");
     QTest::newRow("password file that does not exist")
-        << QStringList{QStringLiteral("--report"), QStringLiteral("--odbc"), QStringLiteral("db;user;;host;3306"),
-                       QStringLiteral("--odbc-password-file"), missing}
-        << QStringLiteral("cannot read the password file ") + missing;
+        << withDatabase + QStringList{QStringLiteral("--odbc-password-file"), missing} << QByteArray() << false
+        << QStringLiteral("cannot read the password file ") + missing + QStringLiteral(": No such file or directory");
+    QTest::newRow("password file with no name")
+        << withDatabase + QStringList{QStringLiteral("--odbc-password-file"), QString()} << QByteArray() << false
+        << QStringLiteral("--odbc-password-file needs a file name");
+    QTest::newRow("password file that never ends a line")
+        << withDatabase + QStringList{QStringLiteral("--odbc-password-file"), QStringLiteral("/dev/zero")} << QByteArray()
+        << false << QStringLiteral("the password file /dev/zero gave a first line longer than 4096 bytes");
+    QTest::newRow("password on an empty standard input")
+        << fromStdin << QByteArray() << false << QStringLiteral("standard input gave no database password");
+    QTest::newRow("password on a closed standard input")
+        << fromStdin << QByteArray() << true << QStringLiteral("standard input is closed");
+    QTest::newRow("password on standard input without a line end")
+        << fromStdin << QByteArray(64 * 1024, 's') << false
+        << QStringLiteral("standard input gave a first line longer than 4096 bytes");
     QTest::newRow("address the window would refuse")
         << QStringList{QStringLiteral("--report"), QStringLiteral("--url"), QStringLiteral("ftp://127.0.0.1/")}
-        << QStringLiteral("--url needs an address with http:// or https://");
+        << QByteArray() << false << QStringLiteral("--url needs an address with http:// or https://");
+    QTest::newRow("output in a folder that does not exist")
+        << QStringList{QStringLiteral("--report"), QStringLiteral("--output"), QStringLiteral("/nonexistent/report.json")}
+        << QByteArray() << false << QStringLiteral("cannot write /nonexistent/report.json: No such file or directory");
+    QTest::newRow("output that is a folder")
+        << QStringList{QStringLiteral("--report"), QStringLiteral("--output"), QStringLiteral("/tmp")} << QByteArray()
+        << false << QStringLiteral("cannot write /tmp: Is a directory");
 }
 
 void TestReportCommand::usageErrors()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, inputClosed);
     QFETCH(QString, message);
     // Nothing may run: the address would be asked for if anything did.
     const QByteArray probe = "/never-asked";
     arguments << QStringLiteral("--page") << m_http.url(probe);
 
-    const ReportRun run = reporttesting::runProgram(kProgram, arguments);
+    const ReportRun run = inputClosed
+        ? reporttesting::runProgram(QStringLiteral("/bin/sh"),
+                                    QStringList{QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" <&-"), kProgram}
+                                        + arguments)
+        : reporttesting::runProgram(kProgram, arguments, input);
     QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
     QCOMPARE(run.exitStatus, 2);
     QVERIFY(run.standardOutput.isEmpty());
@@ -474,6 +513,164 @@ void TestReportCommand::usageErrors()
              run.standardError.constData());
     QVERIFY(!run.standardError.contains("secret"));
     QCOMPARE(m_http.requestCount(probe), 0);
+}
+
+// Output targets that only a shell gives: a stream the shell opened for
+// appending, a name whose bytes are no valid text; and the device that
+// root's report once replaced.
+void TestReportCommand::outputThroughTheShell_data()
+{
+    QTest::addColumn<QString>("command"); // "$0" the program, "$@" the report's arguments, in an empty folder
+    QTest::addColumn<QByteArray>("file");   // where the report ends up; empty: nowhere in the folder
+    QTest::addColumn<QByteArray>("before"); // what the file held before, and still holds at its start
+
+    QTest::newRow("standard output appended to a log")
+        << QStringLiteral("printf 'yesterday\\n' > verify.log && \"$0\" \"$@\" --output /dev/stdout >> verify.log")
+        << QByteArray("verify.log") << QByteArray("yesterday\n");
+    QTest::newRow("file name that is no valid UTF-8")
+        << QStringLiteral("\"$0\" \"$@\" --output \"$(printf 'ataskaita-\\340\\377.json')\"")
+        << QByteArray("ataskaita-\xE0\xFF.json") << QByteArray();
+    QTest::newRow("the null device, as root, stays the device")
+        << QStringLiteral("\"$0\" \"$@\" --output /dev/null && test -c /dev/null") << QByteArray() << QByteArray();
+}
+
+void TestReportCommand::outputThroughTheShell()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, before);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString script = QStringLiteral("cd '%1' && %2").arg(folder.path(), command);
+    const ReportRun run = reporttesting::runProgram(
+        QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), script, kProgram}
+                                       << QStringLiteral("--report") << QStringLiteral("--url") << m_http.url("/")
+                                       << QStringLiteral("--page") << m_http.url("/") << QStringLiteral("--format")
+                                       << QStringLiteral("json"));
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    QVERIFY2(run.exitStatus == 0, run.standardError.constData());
+    QVERIFY(run.standardOutput.isEmpty());
+
+    const QByteArray where = QFile::encodeName(folder.path());
+    QCOMPARE(reporttesting::namesIn(where), file.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{file});
+    if (file.isEmpty())
+        return;
+    const QByteArray path = where + '/' + file;
+    const QByteArray text = reporttesting::contentOf(path);
+    ::unlink(path.constData()); // a name QTemporaryDir could not remove
+    QVERIFY2(text.startsWith(before), text.left(200).constData());
+    QString error;
+    QVERIFY2(!reporttesting::checksById(text.mid(before.size()), &error).isEmpty(), qPrintable(error));
+}
+
+// What a server and a page say, however hostile, reaches each format as
+// text its readers take: a lone surrogate in the page's title, control
+// characters, the end of a CDATA section, an unknown charset.
+void TestReportCommand::hostileTextsInEveryFormat_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("json") << QStringLiteral("json");
+    QTest::newRow("junit") << QStringLiteral("junit");
+    QTest::newRow("table") << QStringLiteral("table");
+}
+
+void TestReportCommand::hostileTextsInEveryFormat()
+{
+    QFETCH(QString, format);
+    const QByteArray charset = "x-\x1B[31m]]>";
+    m_http.setResponse("/hostile", LoopbackHttpServer::document(
+                                       "<html><head><script>document.title = '\\u0104\\u017Euolas \\uD800 ]]>';</script>"
+                                       "</head><body>Sveiki</body></html>",
+                                       "text/html; charset=" + charset));
+    const ReportRun run = reporttesting::runProgram(
+        kProgram, {QStringLiteral("--report"), QStringLiteral("--url"), m_http.url("/hostile"), QStringLiteral("--page"),
+                   m_http.url("/hostile"), QStringLiteral("--format"), format});
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    QVERIFY2(run.exitStatus == 0, run.standardError.constData());
+    QVERIFY(QByteArrayView(run.standardOutput).isValidUtf8());
+
+    const QString declared = QStringLiteral("utf-8 (the declared %1 is unknown)").arg(QString::fromLatin1(charset));
+    const QString title = QStringLiteral("Ąžuolas \uFFFD ]]>");
+    if (format == u"json") {
+        const QString python = reporttesting::refusedBy(QStringLiteral("python3"),
+                                                        {QStringLiteral("-m"), QStringLiteral("json.tool")}, run.standardOutput);
+        QVERIFY2(python.isEmpty(), qPrintable(python));
+        QString error;
+        const QHash<QString, QJsonObject> checks = reporttesting::checksById(run.standardOutput, &error);
+        QVERIFY2(!checks.isEmpty(), qPrintable(error));
+        const auto detail = [&](const QString &id, const QString &key) {
+            return checks.value(id).value(QStringLiteral("details")).toObject().value(key).toString();
+        };
+        QCOMPARE(detail(QStringLiteral("url"), QStringLiteral("charset")), declared);
+        QCOMPARE(detail(QStringLiteral("page"), QStringLiteral("title")), title);
+    } else if (format == u"junit") {
+        const QString xmllint = reporttesting::refusedBy(QStringLiteral("xmllint"),
+                                                         {QStringLiteral("--noout"), QStringLiteral("-")}, run.standardOutput);
+        QVERIFY2(xmllint.isEmpty(), qPrintable(xmllint));
+        QXmlStreamReader xml(run.standardOutput);
+        QStringList out;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"system-out")
+                out << xml.readElementText();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        // What XML cannot carry (the escape character) is left out.
+        QVERIFY2(out.join(u'\n').contains(QStringLiteral("title: Ąžuolas \uFFFD ]]>")), qPrintable(out.join(u'\n')));
+        QVERIFY2(out.join(u'\n').contains(QStringLiteral("utf-8 (the declared x-[31m]]> is unknown)")),
+                 qPrintable(out.join(u'\n')));
+    } else {
+        QVERIFY(!run.standardOutput.contains('\x1B'));
+        const QString table = QString::fromUtf8(run.standardOutput);
+        QVERIFY2(table.contains(QStringLiteral("Loaded: \u201CĄžuolas \uFFFD ]]>\u201D")), qPrintable(table));
+        QVERIFY2(table.contains(QStringLiteral("utf-8 (the declared x-\\x1B[31m]]> is unknown)")), qPrintable(table));
+    }
+}
+
+// The password prompt at a terminal hides the typing; a signal that ends
+// the program there leaves the terminal showing it again.
+void TestReportCommand::hiddenPromptShowsTypingAgain_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl-C") << SIGINT;
+    QTest::newRow("termination") << SIGTERM;
+    QTest::newRow("hang-up") << SIGHUP;
+}
+
+void TestReportCommand::hiddenPromptShowsTypingAgain()
+{
+    QFETCH(int, signal);
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(terminal >= 0 && ::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+    const int typing = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY);
+    QVERIFY(typing >= 0);
+    const auto closeTerminal = qScopeGuard([&] {
+        ::close(typing);
+        ::close(terminal);
+    });
+    const auto echoes = [&] {
+        termios settings{};
+        ::tcgetattr(typing, &settings);
+        return (settings.c_lflag & ECHO) != 0;
+    };
+    QVERIFY(echoes());
+
+    QProcess process;
+    process.setReadChannel(QProcess::StandardError); // where the prompt goes
+    process.setChildProcessModifier([typing] { ::dup2(typing, STDIN_FILENO); });
+    process.start(kProgram, {QStringLiteral("--report"), QStringLiteral("--odbc"), odbcLine(),
+                             QStringLiteral("--odbc-password-stdin"), QStringLiteral("--page"), m_http.url("/never-asked")});
+    QVERIFY(process.waitForStarted());
+    QByteArray prompt;
+    while (!prompt.contains("Database password: ") && process.waitForReadyRead(10'000))
+        prompt += process.readAllStandardError();
+    QVERIFY2(prompt.contains("Database password: "), prompt.constData());
+    QVERIFY(!echoes());
+
+    ::kill(pid_t(process.processId()), signal);
+    QVERIFY(process.waitForFinished(10'000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit); // ended by the signal, as without the prompt
+    QVERIFY(echoes());
+    QCOMPARE(m_http.requestCount("/never-asked"), 0);
 }
 
 void TestReportCommand::helpAndVersionNeedNoDisplay()

@@ -1,0 +1,80 @@
+#include "ReportText.h"
+
+#include "CheckResult.h"
+
+namespace report {
+namespace {
+
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+} // namespace
+
+QString validText(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+QString xmlText(const QString &text)
+{
+    const QString valid = validText(text);
+    QString kept;
+    kept.reserve(valid.size());
+    for (qsizetype i = 0; i < valid.size(); ++i) {
+        const QChar c = valid.at(i);
+        if (c.isHighSurrogate()) { // with its partner: validText left no lone one
+            kept += c;
+            kept += valid.at(++i);
+        } else if (isXmlCharacter(c.unicode())) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+QString visibleText(const QString &text)
+{
+    const QString valid = validText(text);
+    QString shown;
+    shown.reserve(valid.size());
+    for (const QChar c : valid) {
+        if (!isControl(c.unicode()))
+            shown += c;
+        else if (c == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (c == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (c == u'\n')
+            shown += QStringLiteral("\\n");
+        else
+            shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+    }
+    return shown;
+}
+
+void makeTextValid(CheckResult &result)
+{
+    for (QString *text : {&result.id, &result.group, &result.name, &result.message})
+        *text = validText(std::move(*text));
+    for (auto &[key, value] : result.details) {
+        key = validText(std::move(key));
+        value = validText(std::move(value));
+    }
+}
+
+} // namespace report
