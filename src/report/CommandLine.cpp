@@ -110,6 +110,14 @@ int runCommandLine(int argc, char *argv[])
     }
     const ReportOptions &options = std::get<ReportOptions>(parsed);
 
+    // The output is opened before anything runs, so that a wrong name costs
+    // nothing, not even the typing of the password.
+    ReportOutput output;
+    if (!options.outputFile.isEmpty()) {
+        if (const platform::Status opened = output.open(arguments.fileName(options.outputFile)); !opened)
+            return endWithError(opened.description());
+    }
+
     QString password;
     if (!options.passwordFile.isEmpty() || options.passwordFromStdin) {
         if (options.passwordFromStdin && inputClosed)
@@ -120,12 +128,6 @@ int runCommandLine(int argc, char *argv[])
         if (!read)
             return endWithError(read.description());
         password = read.takeValue();
-    }
-    // The output is opened before anything runs, so that a wrong name costs nothing.
-    ReportOutput output;
-    if (!options.outputFile.isEmpty()) {
-        if (const platform::Status opened = output.open(arguments.fileName(options.outputFile)); !opened)
-            return endWithError(opened.description());
     }
 
     chooseOffscreenPlatform();
