@@ -48,8 +48,11 @@ void appendFocusTargets(QWidget &control, QList<QWidget *> &focusOrder)
 // topmost record first: of two records that overlap, the earlier lies over
 // the later, unless the later lies wholly within the earlier's area (a list
 // within its settings frame, a small frame within a larger one), where it
-// could never be seen. Records on different tab pages never meet. Should the
-// pairs ever go round in a circle, the earliest record left goes on top.
+// could never be seen. Records on different tab pages never meet. Records
+// that do not overlap keep the design's order from the bottom up, which is
+// also the order in which Qt lists them (to an accessibility client, and to
+// an option button looking for the checked one of its group); should the
+// pairs ever go round in a circle, the latest record left goes on top.
 std::vector<QWidget *> fromTheTopDown(const std::vector<QWidget *> &records)
 {
     const std::size_t count = records.size();
@@ -74,11 +77,11 @@ std::vector<QWidget *> fromTheTopDown(const std::vector<QWidget *> &records)
     std::vector<bool> placed(count, false);
     while (order.size() < count) {
         std::size_t next = count;
-        for (std::size_t i = 0; i < count && next == count; ++i) {
+        for (std::size_t i = count; i-- > 0 && next == count;) {
             if (!placed[i] && lyingOver[i] == 0)
                 next = i;
         }
-        for (std::size_t i = 0; i < count && next == count; ++i) {
+        for (std::size_t i = count; i-- > 0 && next == count;) {
             if (!placed[i])
                 next = i;
         }

@@ -52,16 +52,26 @@ private:
     const DesignLibrary *m_library;
 };
 
-// Finds a built control by its design name and, for array members, its index.
+// Finds a built control by its design name and, for array members, its
+// index: the root's own control where it has one, since the user controls it
+// nests may hold controls of the same names; otherwise the first found.
 template <typename T>
 T *findControl(const QObject *root, const char *name, std::optional<int> index = std::nullopt)
 {
     const QList<T *> candidates = root->findChildren<T *>(QString::fromLatin1(name));
+    T *first = nullptr;
     for (T *candidate : candidates) {
-        if (controlIndex(*candidate) == index)
+        if (controlIndex(*candidate) != index)
+            continue;
+        const QObject *designRoot = candidate->parent();
+        while (designRoot && !qobject_cast<const FormWidget *>(designRoot))
+            designRoot = designRoot->parent();
+        if (designRoot == root)
             return candidate;
+        if (!first)
+            first = candidate;
     }
-    return nullptr;
+    return first;
 }
 
 } // namespace samples

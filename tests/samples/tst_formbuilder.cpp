@@ -124,6 +124,22 @@ private Q_SLOTS:
         QCOMPARE(topAt(4500, 2400), QStringLiteral("Label1"));   // the label where nothing else lies
     }
 
+    // Qt lists a widget's children from the bottom up, to an accessibility
+    // client too: records that do not overlap keep the design's order.
+    void recordsThatDoNotOverlapKeepTheDesignsOrder()
+    {
+        const platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
+        auto built = samples::FormBuilder(registry).build(sampleDesign());
+        QVERIFY(built.ok());
+        QStringList order;
+        for (const QObject *child : built.value()->children()) {
+            if (child->isWidgetType())
+                order.append(child->objectName());
+        }
+        QCOMPARE(order, QStringList({QStringLiteral("Command1"), QStringLiteral("Command1"), QStringLiteral("Text1"),
+                                     QStringLiteral("Text2")}));
+    }
+
     void aMissingClassFailsBeforeAnythingIsBuilt()
     {
         platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
