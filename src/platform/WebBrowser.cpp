@@ -41,6 +41,9 @@ WebBrowser::WebBrowser(WebBrowserEngine &engine, QWidget *parent)
     WebPageEvents events;
     events.loadStarted = [this] { Q_EMIT loadStarted(); };
     events.loadFinished = [this](bool ok) { Q_EMIT loadFinished(ok); };
+    events.dialogAnswered = [this](PageDialogKind kind, const QString &message) {
+        Q_EMIT dialogAnswered(kind, message);
+    };
     m_view = engine.createView(this, std::move(events));
 
     auto *layout = new QVBoxLayout(this);
@@ -75,6 +78,11 @@ QUrl WebBrowser::url() const
 QString WebBrowser::title() const
 {
     return m_view->title();
+}
+
+void WebBrowser::setAnswersDialogsAtOnce(bool atOnce)
+{
+    m_view->setAnswersDialogsAtOnce(atOnce);
 }
 
 } // namespace platform

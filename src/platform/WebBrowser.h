@@ -1,15 +1,13 @@
 #pragma once
 
 #include "Result.h"
+#include "WebBrowserEngine.h"
 
 #include <QString>
 #include <QUrl>
 #include <QWidget>
 
 namespace platform {
-
-class WebBrowserEngine;
-class WebPageView;
 
 // The web browser component (SHDocVwCtl.WebBrowser): a view of web pages
 // with one operation, navigate(). The engine behind it is loaded with the
@@ -40,12 +38,20 @@ public:
     QUrl url() const;
     QString title() const;
 
+    // A browser that no one sees (the report's) answers its pages' dialogs
+    // at once, as dialogAnswered() tells: an alert is dismissed, a
+    // confirmation and a prompt cancelled. Otherwise a page shows its
+    // dialogs as the engine does, one at a time.
+    void setAnswersDialogsAtOnce(bool atOnce);
+
 Q_SIGNALS:
     // Every call of navigate(), with the address as it was given, before it
     // is checked: what the program asked the browser for.
     void navigationRequested(const QString &address);
     void loadStarted();
     void loadFinished(bool ok);
+    // A dialog of the page that was answered without being shown.
+    void dialogAnswered(platform::PageDialogKind kind, const QString &message);
 
 private:
     WebPageView *m_view = nullptr;

@@ -10,10 +10,18 @@ class QWidget;
 
 namespace platform {
 
-// What a page view reports back; either may be left empty.
+// A dialog that a page's script asks for: alert(), confirm(), prompt(). The
+// engine's own question before leaving a page that asks for one
+// (onbeforeunload) comes as a confirmation.
+enum class PageDialogKind { Alert, Confirm, Prompt };
+
+// What a page view reports back; any may be left empty.
 struct WebPageEvents {
     std::function<void()> loadStarted;
     std::function<void(bool ok)> loadFinished;
+    // A dialog of the page answered at once without being shown: an alert
+    // dismissed, a confirmation or prompt cancelled.
+    std::function<void(PageDialogKind kind, const QString &message)> dialogAnswered;
 };
 
 // One view of web pages, made by the browser engine. It is a widget (see
@@ -28,6 +36,10 @@ public:
     virtual void load(const QUrl &address) = 0;
     virtual QUrl url() const = 0;
     virtual QString title() const = 0;
+    // Where no one is there to answer (a view never shown), every dialog of
+    // the page is answered at once; otherwise the page shows its dialogs one
+    // at a time, and from its second one on the person may stop the rest.
+    virtual void setAnswersDialogsAtOnce(bool atOnce) = 0;
 };
 
 // The browser engine behind the web browser component. It lives in a plugin,
@@ -35,7 +47,8 @@ public:
 // without the engine, and the engine starts only with the first browser.
 //
 // Its pages go only to http and https addresses and to about:blank, open no
-// window of the program and save no download.
+// window of the program and save no download. No page holds more than one
+// dialog open at a time.
 class WebBrowserEngine {
 public:
     virtual ~WebBrowserEngine() = default;
@@ -45,5 +58,5 @@ public:
 
 } // namespace platform
 
-#define VERIFY_WEB_BROWSER_ENGINE_IID "lt.korvel.verify.WebBrowserEngine/1"
+#define VERIFY_WEB_BROWSER_ENGINE_IID "lt.korvel.verify.WebBrowserEngine/2"
 Q_DECLARE_INTERFACE(platform::WebBrowserEngine, VERIFY_WEB_BROWSER_ENGINE_IID)

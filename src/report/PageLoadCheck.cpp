@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -15,13 +16,66 @@ namespace report {
 
 const std::chrono::milliseconds kPageLoadTimeout = platform::InternetTransfer::kDefaultRequestTimeout;
 
+namespace {
+
+// A page may ask again and again: the row names the first few dialogs, each
+// with the start of its text, and counts the rest.
+constexpr qsizetype kDialogsNamed = 5;
+constexpr qsizetype kDialogTextShown = 100;
+
+class AnsweredDialogs {
+public:
+    void add(platform::PageDialogKind kind, const QString &message)
+    {
+        if (m_named.size() < kDialogsNamed)
+            m_named.append(describe(kind, message));
+        ++m_count;
+    }
+
+    // "alert “Sveiki” dismissed; confirm “Tęsti?” cancelled (and 3 more)"
+    QString text() const
+    {
+        QString text = m_named.join(QStringLiteral("; "));
+        if (m_count > m_named.size())
+            text += QStringLiteral(" (and %1 more)").arg(m_count - m_named.size());
+        return text;
+    }
+
+    bool isEmpty() const { return m_count == 0; }
+
+private:
+    static QString describe(platform::PageDialogKind kind, const QString &message)
+    {
+        QString shown = message.simplified();
+        if (shown.size() > kDialogTextShown)
+            shown = shown.left(kDialogTextShown) + QChar(0x2026);
+        switch (kind) {
+        case platform::PageDialogKind::Alert:
+            return QStringLiteral("alert \u201C%1\u201D dismissed").arg(shown);
+        case platform::PageDialogKind::Confirm:
+            return QStringLiteral("confirm \u201C%1\u201D cancelled").arg(shown);
+        case platform::PageDialogKind::Prompt:
+            return QStringLiteral("prompt \u201C%1\u201D cancelled").arg(shown);
+        }
+        return shown;
+    }
+
+    QStringList m_named;
+    qsizetype m_count = 0;
+};
+
+} // namespace
+
 CheckResult runPageLoad(const platform::ComponentRegistry &registry, const QString &address)
 {
     CheckResult result{QStringLiteral("page"), QStringLiteral("Load URL"), address, Outcome::Failed, {}, {}, 0};
     QElapsedTimer timer;
     timer.start();
+    AnsweredDialogs dialogs;
     const auto finish = [&](const QString &message) {
         result.message = message;
+        if (!dialogs.isEmpty())
+            result.details.append({QStringLiteral("dialogs"), dialogs.text()});
         result.seconds = double(timer.nsecsElapsed()) / 1e9;
         return result;
     };
@@ -34,6 +88,9 @@ CheckResult runPageLoad(const platform::ComponentRegistry &registry, const QStri
         return finish(created.description());
     auto *browser = qobject_cast<platform::WebBrowser *>(created.value());
     browser->resize(host.size());
+    browser->setAnswersDialogsAtOnce(true);
+    QObject::connect(browser, &platform::WebBrowser::dialogAnswered, browser,
+                     [&dialogs](platform::PageDialogKind kind, const QString &message) { dialogs.add(kind, message); });
 
     QEventLoop loop;
     std::optional<bool> loaded;
@@ -46,9 +103,11 @@ CheckResult runPageLoad(const platform::ComponentRegistry &registry, const QStri
         return finish(started.description());
     loop.exec();
 
-    if (!loaded)
-        return finish(QStringLiteral("The page did not load within %1 s.")
-                          .arg(std::chrono::duration_cast<std::chrono::seconds>(kPageLoadTimeout).count()));
+    if (!loaded) {
+        const auto bound = std::chrono::duration_cast<std::chrono::seconds>(kPageLoadTimeout);
+        return finish(QStringLiteral("The page %1 did not finish loading within %2 s.")
+                          .arg(address, QString::number(bound.count())));
+    }
     if (!*loaded)
         return finish(QStringLiteral("The browser could not load the page."));
     result.outcome = Outcome::Passed;

@@ -17,6 +17,9 @@ extern const std::chrono::milliseconds kPageLoadTimeout;
 // "Load URL" without its window: the web browser component, created through
 // the registry (which loads the engine and applies its sandbox rule), goes to
 // the address off screen. Passes when the engine reports the page loaded.
+// No one is there to answer the page's dialogs: each is answered at once (an
+// alert dismissed, a confirmation or prompt cancelled) and noted in the
+// details ("dialogs"), so that no page holds the report beyond the bound.
 CheckResult runPageLoad(const platform::ComponentRegistry &registry, const QString &address);
 
 } // namespace report

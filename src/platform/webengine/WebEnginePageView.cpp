@@ -2,13 +2,49 @@
 
 #include "ConfinedWebPage.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 namespace platform {
+namespace {
+
+// What the engine's context menu offers that cannot work in a confined page:
+// downloads are cancelled, no window or tab opens (the page source would
+// open in one), and there is no inspector.
+constexpr QWebEnginePage::WebAction kActionsThatGoNowhere[] = {
+    QWebEnginePage::SavePage,
+    QWebEnginePage::ViewSource,
+    QWebEnginePage::DownloadLinkToDisk,
+    QWebEnginePage::DownloadImageToDisk,
+    QWebEnginePage::DownloadMediaToDisk,
+    QWebEnginePage::OpenLinkInNewWindow,
+    QWebEnginePage::OpenLinkInNewTab,
+    QWebEnginePage::OpenLinkInNewBackgroundTab,
+    QWebEnginePage::InspectElement,
+};
+
+// Separators left at an end or next to each other by the removal go too.
+void tidySeparators(QMenu *menu)
+{
+    QAction *previous = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() && (!previous || previous->isSeparator()))
+            menu->removeAction(action);
+        else
+            previous = action;
+    }
+    if (previous && previous->isSeparator())
+        menu->removeAction(previous);
+}
+
+} // namespace
 
 WebEnginePageView::WebEnginePageView(QWebEngineProfile *profile, WebPageEvents events, QWidget *parent)
     : QWebEngineView(parent)
     , m_events(std::move(events))
 {
-    setPage(new ConfinedWebPage(profile, this));
+    m_page = new ConfinedWebPage(profile, m_events.dialogAnswered, this);
+    setPage(m_page);
     connect(this, &QWebEngineView::loadStarted, this, [this] {
         if (m_events.loadStarted)
             m_events.loadStarted();
@@ -17,6 +53,31 @@ WebEnginePageView::WebEnginePageView(QWebEngineProfile *profile, WebPageEvents e
         if (m_events.loadFinished)
             m_events.loadFinished(ok);
     });
+}
+
+void WebEnginePageView::load(const QUrl &address)
+{
+    m_page->startOver();
+    QWebEngineView::load(address);
+}
+
+void WebEnginePageView::setAnswersDialogsAtOnce(bool atOnce)
+{
+    m_page->setAnswersDialogsAtOnce(atOnce);
+}
+
+void WebEnginePageView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    for (const QWebEnginePage::WebAction action : kActionsThatGoNowhere)
+        menu->removeAction(m_page->action(action));
+    tidySeparators(menu);
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 } // namespace platform

@@ -8,7 +8,11 @@ class QWebEngineProfile;
 
 namespace platform {
 
-// A Qt WebEngine view of one confined page.
+class ConfinedWebPage;
+
+// A Qt WebEngine view of one confined page. Its context menu is the
+// engine's, less what goes nowhere here: saving, viewing the source, new
+// windows and tabs, the inspector.
 class WebEnginePageView : public QWebEngineView, public WebPageView {
     Q_OBJECT
 
@@ -16,12 +20,17 @@ public:
     WebEnginePageView(QWebEngineProfile *profile, WebPageEvents events, QWidget *parent);
 
     QWidget *widget() override { return this; }
-    void load(const QUrl &address) override { QWebEngineView::load(address); }
+    void load(const QUrl &address) override;
     QUrl url() const override { return QWebEngineView::url(); }
     QString title() const override { return QWebEngineView::title(); }
+    void setAnswersDialogsAtOnce(bool atOnce) override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     WebPageEvents m_events;
+    ConfinedWebPage *m_page = nullptr;
 };
 
 } // namespace platform
