@@ -23,10 +23,12 @@ its window, or all of them at once as a report from the command line
 # cannot leave a file out, and the browser engine plugin's libraries must
 # not be required: the program starts without them. They are recommended,
 # with the ODBC driver, the stand-in fonts of the designs, the trust store
-# (Get URL) and the desktop's address handler (Uninstall).
+# (Get URL), the desktop's address handler (Uninstall) and Qt's Wayland
+# platform (without it a Wayland session with no X server cannot start the
+# program; the names are the same on Debian 12 and 13).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(VERIFY_PACKAGE_RECOMMENDS
-    "odbc-mariadb, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, ca-certificates, xdg-utils")
+    "odbc-mariadb, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, ca-certificates, xdg-utils, qt6-wayland")
 set(depends_files $<TARGET_FILE:verify>)
 foreach(plugin IN ITEMS verify_curl verify_odbc verify_serialport)
     if(TARGET ${plugin})

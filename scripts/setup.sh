@@ -2,7 +2,9 @@
 # Installs every Debian package that building and running verify need, and
 # with --tests also what the test suite and the benchmarks need; then
 # registers the ODBC driver under the name the program asks for.
-# Safe to run again: it only asks apt for what is missing.
+# Safe to run again: it only asks apt for what is missing. Every name is one
+# that Debian 12 and 13 both have (libclang-rt-dev is the runtime of each
+# release's default clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +16,8 @@ packages=(
     qt6-webengine-dev
     # the serial port plugin (the serial port component)
     qt6-serialport-dev
+    # run on a Wayland session without an X server (Qt's Wayland platform)
+    qt6-wayland
     # run: TLS trust store, the desktop's address handler, a font to draw
     # with, one of Arial's widths (the designs' Arial and MS Sans Serif) and
     # one of Calibri's (their Calibri Light), the ODBC driver manager and the
@@ -33,8 +37,10 @@ if [[ "${1:-}" == "--tests" ]]; then
         # the report tests' outside readers of its JSON and JUnit XML
         python3 libxml2-utils
         # the fuzz targets (scripts/fuzz.sh): clang, and its libFuzzer and
-        # sanitizer runtimes, which Debian 12 packages per clang version
-        clang libclang-rt-14-dev
+        # sanitizer runtimes for the release's default clang
+        clang libclang-rt-dev
+        # the frame on the Wayland platform: a headless compositor
+        weston
         # the screen reader's test: a virtual X display, a private session bus
         # with the accessibility bus, and AT-SPI's Python client
         xvfb dbus at-spi2-core python3-pyatspi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package and proves it on a fresh Debian 12 root:
+# Builds the Debian package and proves it on a fresh root of the Debian
+# release it was built on (this machine's, from /etc/os-release):
 #  1. the package passes lintian (no errors), its desktop entry passes
 #     desktop-file-validate and its metainfo appstreamcli validate;
-#  2. a minimal Debian 12 root (debootstrap) gets the package through apt
+#  2. a minimal root of that release (scripts/debian-root.sh) gets the package through apt
 #     without its recommended packages: the program starts from its
 #     installed place as a normal user, says its version, reports the Forms
 #     windows with no display (only the browser windows and Load URL fail,
@@ -16,8 +17,12 @@
 #     and data sources, and leaves nothing of the package; an alias
 #     registered before the package (scripts/register-odbc-driver.sh) stays
 #     as it was through install and purge; removing the driver takes back
-#     an alias the package added.
-# The root and everything downloaded for it are removed at the end.
+#     an alias the package added;
+#  5. a package built on Debian 12 also goes into a fresh Debian 13 root with
+#     its recommended packages, and the report runs there as a normal user
+#     (an administrator with workstations of both releases installs one build).
+# The roots are removed at the end; the debootstrapped roots and apt's
+# downloads stay under /var/cache/verify for the next run.
 # Usage: bash scripts/test-package.sh [--deb FILE]   (as root, or through sudo)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,18 +59,17 @@ if [[ ${#missing[@]} -gt 0 ]]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+source scripts/debian-root.sh
 work=$(mktemp -d /var/tmp/verify-package-test.XXXXXX)
-root="$work/root"
-mounts=("$root/dev/shm" "$root/proc")
+roots=()
 cleanup() {
-    # Nothing may stay mounted in the root before it is removed.
-    for mount in "${mounts[@]}"; do
-        if mountpoint -q "$mount" 2>/dev/null; then umount "$mount" || umount -l "$mount"; fi
+    # Nothing may stay mounted in a root before it is removed.
+    for root in "${roots[@]}"; do
+        if ! unmount_debian_root "$root"; then
+            echo "test-package: $root still has mounts; left in place" >&2
+            return
+        fi
     done
-    if findmnt -rn -o TARGET | grep -q "^$root"; then
-        echo "test-package: $root still has mounts; left in place" >&2
-        return
-    fi
     rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
@@ -81,24 +85,9 @@ desktop-file-validate "$work"/contents/usr/share/applications/*.desktop || fail 
 appstreamcli validate --no-net "$work"/contents/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 rm -rf "$work/contents"
 
-# 2. A fresh Debian 12 root. The mirror is this machine's Debian mirror.
-mirror=${VERIFY_DEBIAN_MIRROR:-}
-if [[ -z "$mirror" ]]; then
-    mirror=$(grep -hoE '^(URIs:|deb) +https?://[^ ]+/debian/?( |$)' /etc/apt/sources.list \
-        /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null |
-        grep -oE 'https?://[^ ]+' | head -n 1 || true)
-    mirror=${mirror:-http://deb.debian.org/debian}
-fi
-say "making a Debian 12 root from $mirror"
-mkdir -p "$work/cache"
-debootstrap --variant=minbase --cache-dir="$work/cache" bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-    { tail -n 20 "$work/debootstrap.log" >&2; fail "debootstrap"; }
-say "root made after $(elapsed)"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-mount -t proc proc "$root/proc"
-mount -t tmpfs -o mode=1777,size=256m shm "$root/dev/shm" # the browser engine's shared memory
-cp "$deb" "$root/tmp/"
-cp scripts/register-odbc-driver.sh "$root/tmp/"
+# 2. A fresh root of the release the package was built on, from this
+# machine's Debian mirror.
+release=$(debian_codename)
 package_file="/tmp/$(basename "$deb")"
 in_root() {
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
@@ -110,10 +99,21 @@ apt_in_root() {
 }
 dpkg_in_root() { in_root dpkg "$@" >>"$work/apt.log" 2>&1 || { tail -n 30 "$work/apt.log" >&2; fail "dpkg $*"; }; }
 
-# The program runs as a person runs it: a normal user (as root the browser
-# engine refuses to start before it is even looked for).
-in_root useradd --create-home --user-group tester
-in_root install -d -m 700 -o tester -g tester /run/user/tester
+# make_root RELEASE: root becomes a fresh root of RELEASE holding the
+# package, with a normal user: the program runs as a person runs it (as root
+# the browser engine refuses to start before it is even looked for).
+make_root() {
+    root="$work/root-$1"
+    roots+=("$root")
+    say "making a $1 root from $(debian_mirror)"
+    make_debian_root "$1" "$root" "$work/debootstrap.log" || fail "debootstrap"
+    mount_debian_root "$root" "$1" shm
+    say "root made after $(elapsed)"
+    cp "$deb" "$root/tmp/"
+    cp scripts/register-odbc-driver.sh "$root/tmp/"
+    in_root useradd --create-home --user-group tester
+    in_root install -d -m 700 -o tester -g tester /run/user/tester
+}
 as_user() {
     chroot --userspec=tester:tester "$root" env -i PATH=/usr/bin:/bin HOME=/home/tester LANG=C.UTF-8 \
         XDG_RUNTIME_DIR=/run/user/tester "$@"
@@ -156,6 +156,8 @@ check_report() {
     fi
 }
 
+make_root "$release"
+
 # Without recommends: the program must install and start without the
 # browser engine, the ODBC driver and the fonts.
 say "installing the package with apt, without recommended packages"
@@ -164,6 +166,7 @@ apt_in_root install "$package_file"
 in_root dpkg -L verify >"$work/files"
 in_root dpkg-query -W -f='Depends: ${Depends}\nRecommends: ${Recommends}\n' verify
 recommended=$(in_root dpkg-query -W -f='${Recommends}' verify | sed -E 's/ *\([^)]*\)//g; s/,/ /g')
+[[ " $recommended " == *" qt6-wayland "* ]] || fail "the package does not recommend qt6-wayland (a Wayland session with no X server)"
 
 version=$(as_user verify --version) || fail "verify --version"
 [[ "$version" == "verify 1.03" ]] || fail "verify --version said '$version'"
@@ -233,5 +236,20 @@ has_driver "$driver" && fail "the alias outlived the driver's removal"
 dpkg_in_root --purge verify
 [[ -e "$root/var/lib/verify" ]] && fail "left after purge: /var/lib/verify"
 say "removing the driver takes back the alias the package added"
+
+# 5. The Debian 12 build on Debian 13, with what it recommends there.
+if [[ $release == bookworm ]]; then
+    make_root trixie
+    say "installing the Debian 12 package in a Debian 13 root, with its recommended packages"
+    apt_in_root update
+    apt_in_root install "$package_file"
+    recommended=$(in_root dpkg-query -W -f='${Recommends}' verify | sed -E 's/ *\([^)]*\)//g; s/,/ /g')
+    # shellcheck disable=SC2086 # one word a package
+    apt_in_root install $recommended
+    version=$(as_user verify --version) || fail "verify --version on Debian 13"
+    [[ "$version" == "verify 1.03" ]] || fail "verify --version on Debian 13 said '$version'"
+    check_report with
+    say "the Debian 12 package runs its report on Debian 13 ($(elapsed))"
+fi
 
 say "passed in $(elapsed)"

@@ -55,15 +55,19 @@ private Q_SLOTS:
 
     void refusesWhatItMustNotFetch_data()
     {
+        // libcurl's summary of the refusal and the scheme it names; the words
+        // after it differ between its versions ("not supported or disabled in
+        // libcurl", "disabled").
+        const QString refused = QStringLiteral("Unsupported protocol: Protocol \"%1\"");
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("trustTestAuthority");
         QTest::addColumn<QString>("reason");
         QTest::newRow("local file behind an http fragment")
-            << QStringLiteral("file:///etc/passwd#http://x") << true << QStringLiteral("\"file\" not supported");
-        QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/") << true << QStringLiteral("\"ftp\" not supported");
+            << QStringLiteral("file:///etc/passwd#http://x") << true << refused.arg(u"file");
+        QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/") << true << refused.arg(u"ftp");
         QTest::newRow("redirect to a local file") << m_http.url("/to-file") << true
-                                                  << QStringLiteral("\"file\" not supported");
-        QTest::newRow("redirect to ftp") << m_http.url("/to-ftp") << true << QStringLiteral("\"ftp\" not supported");
+                                                  << refused.arg(u"file");
+        QTest::newRow("redirect to ftp") << m_http.url("/to-ftp") << true << refused.arg(u"ftp");
         QTest::newRow("endless redirects") << m_http.url("/loop") << true << QStringLiteral("redirects");
         QTest::newRow("untrusted certificate") << m_https.url("/secure") << false << QStringLiteral("self-signed");
         QTest::newRow("host name not in the certificate")

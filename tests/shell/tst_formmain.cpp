@@ -75,7 +75,10 @@ private Q_SLOTS:
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const QByteArray loaded = maps.readAll();
-        for (const char *library : {"libcurl", "verify_curl", "WebEngine", "verify_webengine", "libodbc", "verify_odbc"})
+        // Our own plugins and the libraries only they bring: the libcurl of
+        // the HTTP client plugin is libcurl.so (Qt Network may bring the
+        // GnuTLS flavour, libcurl-gnutls.so, through libproxy).
+        for (const char *library : {"/libcurl.so", "verify_curl", "WebEngine", "verify_webengine", "libodbc", "verify_odbc"})
             QVERIFY2(!loaded.contains(library), library);
 
         m_frame->odbcCommand(0); // the connection comes with the first check, not the window
@@ -86,7 +89,7 @@ private Q_SLOTS:
         m_frame->urlCommand(1); // the first transfer component loads it
         QVERIFY(m_frame->getUrlWindow().isOpen());
         maps.seek(0);
-        QVERIFY(maps.readAll().contains("libcurl"));
+        QVERIFY(maps.readAll().contains("/libcurl.so"));
 
         m_frame->urlCommand(0); // and the first browser the engine
         QVERIFY(m_frame->loadUrlWindow().isOpen());
