@@ -237,6 +237,67 @@ dpkg_in_root --purge verify
 [[ -e "$root/var/lib/verify" ]] && fail "left after purge: /var/lib/verify"
 say "removing the driver takes back the alias the package added"
 
+# The alias's own lines are all the package touches in odbcinst.ini: the
+# administrator's comments, spacing, entries and bytes stay, an alias
+# registered by someone else after the package stays through its purge, and
+# a file that cannot be written leaves the alias out without failing the
+# installation.
+check_alias_edits() {
+    local ini="$root/etc/odbcinst.ini" original="$work/odbcinst.ini.original" status
+    apt_in_root install odbc-mariadb
+    {
+        printf '# The administrator'"'"'s notes\n;   a comment, spaced\n\n'
+        cat "$ini"
+        printf '[Legacy]\nDriver   =   /opt/legacy/libodbc.so\nNote=\xff\xfe\x80 not UTF-8\t\r\n\n\n'
+    } >"$work/odbcinst.ini.new"
+    cp "$work/odbcinst.ini.new" "$ini"
+    cp "$ini" "$original"
+
+    dpkg_in_root -i "$package_file"
+    has_driver "$driver" || fail "no alias registered into an administrator's odbcinst.ini"
+    cmp -s <(head -c "$(stat -c %s "$original")" "$ini") "$original" ||
+        fail "registering the alias changed other lines of odbcinst.ini"
+    dpkg_in_root --purge verify
+    cmp -s "$ini" "$original" || { diff <(od -c "$original") <(od -c "$ini") >&2 || true; fail "purge did not give odbcinst.ini back byte for byte"; }
+    say "the alias's own lines are all that install and purge change in odbcinst.ini"
+
+    # Taken away by hand and registered anew by the administrator: theirs.
+    dpkg_in_root -i "$package_file"
+    in_root odbcinst -u -d -n "$driver" >/dev/null
+    in_root bash /tmp/register-odbc-driver.sh >/dev/null
+    local theirs
+    theirs=$(driver_section "$driver")
+    dpkg_in_root --purge verify
+    [[ "$(driver_section "$driver")" == "$theirs" ]] || fail "purge took an alias registered after the package"
+    in_root odbcinst -u -d -n "$driver" >/dev/null
+    say "purge leaves an alias the administrator registered after the package"
+
+    # An immutable file, and one on a read-only mount: a warning, no alias, installed.
+    cp "$original" "$ini"
+    local how
+    for how in immutable read-only; do
+        if [[ $how == immutable ]]; then
+            chattr +i "$ini" || { say "chattr +i is not supported here; immutable case left out"; continue; }
+        else
+            mount --bind "$ini" "$ini"
+            mount -o remount,bind,ro "$ini"
+        fi
+        status=0
+        in_root dpkg -i "$package_file" >"$work/dpkg.log" 2>&1 || status=$?
+        local state
+        state=$(in_root dpkg-query -W -f='${db:Status-Abbrev}' verify 2>/dev/null || true)
+        if [[ $how == immutable ]]; then chattr -i "$ini"; else umount "$ini"; fi
+        [[ $status -eq 0 && $state == "ii " ]] || { cat "$work/dpkg.log" >&2; fail "odbcinst.ini $how: the installation failed"; }
+        grep -q "cannot write" "$work/dpkg.log" || { cat "$work/dpkg.log" >&2; fail "odbcinst.ini $how: no warning"; }
+        has_driver "$driver" && fail "odbcinst.ini $how: an alias was registered"
+        cmp -s "$ini" "$original" || fail "odbcinst.ini $how: the file changed"
+        dpkg_in_root --purge verify
+        cmp -s "$ini" "$original" || fail "odbcinst.ini $how: purge changed it"
+        say "odbcinst.ini $how: a warning, no alias, the package installed"
+    done
+}
+check_alias_edits
+
 # 5. The Debian 12 build on Debian 13, with what it recommends there.
 if [[ $release == bookworm ]]; then
     make_root trixie
