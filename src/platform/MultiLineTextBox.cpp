@@ -103,6 +103,9 @@ QTextBlockFormat formatFor(const Piece &piece, const QString &lineBreak)
 MultiLineTextBox::MultiLineTextBox(const QString &text, QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // Tab and Shift+Tab move the focus on, as in every text box of the
+    // designs' platform; a tab character comes in by pasting.
+    setTabChangesFocus(true);
     setText(text);
 }
 

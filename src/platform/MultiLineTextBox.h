@@ -16,7 +16,8 @@ namespace platform {
 // what separated it from the one before (a line break as the text had it, or
 // nothing for the rest of a long line). text() and copying give the text
 // exactly as it was set, typed or pasted; the pieces only show as a line
-// that wraps a little early every few thousand characters.
+// that wraps a little early every few thousand characters. Tab moves the
+// focus on instead of typing a tab.
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 

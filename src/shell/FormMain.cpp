@@ -1,7 +1,9 @@
 #include "FormMain.h"
 
 #include "ChildMenus.h"
+#include "FrameSize.h"
 #include "MenuArrays.h"
+#include "MenuBarKeys.h"
 #include "checks/GetUrlWindow.h"
 #include "checks/LoadUrlWindow.h"
 #include "checks/OdbcWindow.h"
@@ -17,6 +19,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace shell {
 namespace {
@@ -47,10 +50,13 @@ FormMain::FormMain(platform::ComponentRegistry registry, const samples::DesignLi
     setCentralWidget(m_mdiArea);
     createMenus();
     new ChildMenus(*menuBar(), *m_mdiArea);
+    new MenuBarKeys(*menuBar());
 
+    // The designed client area, within what the screen has room for.
     const double dpi = platform::logicalDpiOf(this);
-    resize(platform::twipsToPixels(kClientWidthTwips, dpi),
-           platform::twipsToPixels(kClientHeightTwips, dpi) + menuBar()->sizeHint().height());
+    const QSize designed(platform::twipsToPixels(kClientWidthTwips, dpi),
+                         platform::twipsToPixels(kClientHeightTwips, dpi) + menuBar()->sizeHint().height());
+    resize(firstFrameSize(designed, screen() ? screen()->availableSize() : QSize()));
 }
 
 FormMain::~FormMain()

@@ -3,9 +3,12 @@
 #include "shell/FormMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace frametesting {
 
@@ -27,6 +30,18 @@ QStringList openWindows(const shell::FormMain &frame)
             names.append(window->objectName());
     }
     return names;
+}
+
+void catchMessageBoxes(shell::FormMain &frame, QStringList &messages)
+{
+    auto *poll = new QTimer(&frame);
+    QObject::connect(poll, &QTimer::timeout, &frame, [&messages] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            messages.append(box->text());
+            box->close();
+        }
+    });
+    poll->start(10);
 }
 
 } // namespace frametesting

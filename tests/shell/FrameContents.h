@@ -14,4 +14,8 @@ QStringList menuBarCaptions(const shell::FormMain &frame);
 // The design names of the frame's child windows that show.
 QStringList openWindows(const shell::FormMain &frame);
 
+// Closes every message box that comes up over the frame while it lives (a
+// window that fails to open says so in one), keeping its text in messages.
+void catchMessageBoxes(shell::FormMain &frame, QStringList &messages);
+
 } // namespace frametesting
