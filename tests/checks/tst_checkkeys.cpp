@@ -73,7 +73,9 @@ private:
     // Presses the key where the focus is; the focus must land on the control.
     static bool tabTo(int key, const QWidget *control)
     {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        // Shift+Tab comes from the keyboard as Backtab with Shift held.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         return QTest::qWaitFor([control] { return holdsFocus(control); }, kStepTimeoutMs);
     }
 
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void tabGoesRoundTheWindow_data()
     {
         QTest::addColumn<Check>("check");
+        QTest::newRow("Load URL") << Check::LoadUrl;
         QTest::newRow("Get URL") << Check::GetUrl;
         QTest::newRow("Check ODBC") << Check::Odbc;
     }
@@ -143,9 +146,9 @@ private Q_SLOTS:
         QTest::keyClick(field, Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), window.command1());
         QCOMPARE(field->text(), u"zodis"_s);
-        QTest::keyClick(window.command1(), Qt::Key_Backtab);
+        QTest::keyClick(window.command1(), Qt::Key_Backtab, Qt::ShiftModifier);
         QTRY_COMPARE(QApplication::focusWidget(), field);
-        QTest::keyClick(field, Qt::Key_Backtab);
+        QTest::keyClick(field, Qt::Key_Backtab, Qt::ShiftModifier);
         QTRY_COMPARE(QApplication::focusWidget(), window.text1());
         QCOMPARE(field->text(), u"zodis"_s);
     }
