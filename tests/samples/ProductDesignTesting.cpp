@@ -56,9 +56,13 @@ QWidget *ownControl(const QWidget &root, const QString &label)
 {
     const qsizetype open = label.indexOf(u'(');
     const QString name = open < 0 ? label : label.left(open);
-    const std::optional<int> index = open < 0 ? std::nullopt : std::optional<int>(label.mid(open + 1).chopped(1).toInt());
+    // A plain int beside a flag: GCC 14 takes an optional made in a
+    // conditional for one that may be read uninitialised.
+    const bool indexed = open >= 0;
+    const int index = indexed ? label.mid(open + 1).chopped(1).toInt() : 0;
     for (QWidget *candidate : root.findChildren<QWidget *>(name)) {
-        if (samples::controlIndex(*candidate) != index)
+        const std::optional<int> own = samples::controlIndex(*candidate);
+        if (own.has_value() != indexed || (indexed && *own != index))
             continue;
         bool nested = false;
         for (const QWidget *above = candidate->parentWidget(); above && above != &root; above = above->parentWidget())
