@@ -45,6 +45,19 @@ make_debian_root() {
     cp /etc/resolv.conf "$root/etc/resolv.conf"
 }
 
+# stop_root_processes ROOT: ends what a run left running inside the root (a
+# server a failed test did not stop), which would keep its mounts busy.
+stop_root_processes() {
+    local root=$1 process pids=()
+    for process in /proc/[0-9]*; do
+        [[ "$(readlink "$process/root" 2>/dev/null)" == "$root" ]] && pids+=("${process#/proc/}")
+    done
+    [[ ${#pids[@]} -gt 0 ]] || return 0
+    kill "${pids[@]}" 2>/dev/null || true
+    sleep 2
+    kill -9 "${pids[@]}" 2>/dev/null || true
+}
+
 # mount_debian_root ROOT RELEASE [shm]: the kernel's file systems, the
 # devices, and the apt cache of RELEASE; with "shm" a tmpfs of its own on
 # /dev/shm instead of the whole /dev (the package test's root).
@@ -64,6 +77,7 @@ mount_debian_root() {
 }
 unmount_debian_root() {
     local root=$1 mount
+    stop_root_processes "$root"
     for mount in var/cache/apt/archives dev/shm dev/pts dev sys proc; do
         if mountpoint -q "$root/$mount" 2>/dev/null; then umount "$root/$mount" || umount -l "$root/$mount"; fi
     done
