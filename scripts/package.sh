@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package of verify: sets up this Debian 12 machine (as
+# Builds the Debian package of verify: sets up this Debian 12 or 13 machine (as
 # scripts/setup.sh does), builds the program, its plugins and the desktop
 # files into build/, and runs `cpack -G DEB` there. Prints the package's path
 # (build/verify_VERSION_ARCH.deb); install it with `apt install ./build/verify_*.deb`.
