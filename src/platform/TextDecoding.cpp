@@ -21,11 +21,6 @@ QByteArray charsetFromContentType(QByteArrayView contentType)
     return {};
 }
 
-namespace {
-
-// Qt's UTF-16 and UTF-32 decoders pass a surrogate that has no partner
-// through as it came; the text takes U+FFFD in its place, as the other
-// decoders do for what they cannot read.
 QString replaceLoneSurrogates(QString text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -37,8 +32,6 @@ QString replaceLoneSurrogates(QString text)
     }
     return text;
 }
-
-} // namespace
 
 QString decodeDocument(const QByteArray &body, const QByteArray &charset)
 {

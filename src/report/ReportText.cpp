@@ -2,6 +2,10 @@
 
 #include "CheckResult.h"
 
+#include "platform/TextDecoding.h"
+
+#include <utility>
+
 namespace report {
 namespace {
 
@@ -20,14 +24,7 @@ bool isControl(char16_t c)
 
 QString validText(QString text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            text[i] = QChar::ReplacementCharacter;
-    }
-    return text;
+    return platform::replaceLoneSurrogates(std::move(text));
 }
 
 QString xmlText(const QString &text)
