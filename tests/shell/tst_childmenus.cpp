@@ -16,17 +16,16 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
+using frametesting::catchMessageBoxes;
 using frametesting::menuBarCaptions;
 using frametesting::openWindows;
 using shell::FormMain;
@@ -105,14 +104,7 @@ private:
         m_frame = new FormMain(platform::ComponentRegistry::standard(), &samples::DesignLibrary::embedded());
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowActive(m_frame));
-        auto *poll = new QTimer(m_frame); // a message box would be a failure to open
-        connect(poll, &QTimer::timeout, m_frame, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                m_messages.append(box->text());
-                box->close();
-            }
-        });
-        poll->start(10);
+        catchMessageBoxes(*m_frame, m_messages); // a message box would be a failure to open
         QAction *entry = frameEntry(*m_frame, u"Forms"_s, kEditorEntry);
         QVERIFY(entry);
         entry->trigger();
