@@ -178,8 +178,11 @@ private Q_SLOTS:
         QTest::mouseMove(menu, menu->actionGeometry(parameters).center());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(parameters).center());
         QTRY_VERIFY(!menu->isVisible());
-        QMdiSubWindow *window = m_frame->mdiArea()->activeSubWindow();
-        QVERIFY(window);
+        // Looked for by name: with no seat the frame is never the active
+        // window, and Qt 6.8's MDI area then names no active child.
+        const QList<QMdiSubWindow *> windows = m_frame->mdiArea()->subWindowList();
+        QCOMPARE(windows.size(), 1);
+        QMdiSubWindow *window = windows.first();
         QCOMPARE(window->widget()->objectName(), u"frmParametrai"_s);
         const std::optional<QPoint> barPlace = placeOnScreen(*bar, u"frame-with-parameters"_s);
         // The window is wider than the frame: the part of its title bar that shows.
