@@ -44,11 +44,14 @@ void appendFocusTargets(QWidget &control, QList<QWidget *> &focusOrder)
     }
 }
 
-// The records of one container from the top down. The designs list the
-// topmost record first: of two records that overlap, the earlier lies over
-// the later, unless the later lies wholly within the earlier's area (a list
-// within its settings frame, a small frame within a larger one), where it
-// could never be seen. Records on different tab pages never meet. Records
+// The records of one container from the top down. Of two records that
+// overlap, one lying wholly within the other's area lies over it (a list
+// within its settings frame, a small frame within a larger one), since it
+// could never be seen otherwise; of two that overlap only in part, the one
+// that begins lower lies over the other, as the designs set a record into
+// the room that another's own records leave free below them; with the same
+// top, the earlier lies over the later, as the designs list the topmost
+// first. Records on different tab pages never meet. Records
 // that do not overlap keep the design's order from the bottom up, which is
 // also the order in which Qt lists them (to an accessibility client, and to
 // an option button looking for the checked one of its group); should the
@@ -64,10 +67,13 @@ std::vector<QWidget *> fromTheTopDown(const std::vector<QWidget *> &records)
             const QWidget &second = *records[later];
             if (first.parentWidget() != second.parentWidget() || !first.geometry().intersects(second.geometry()))
                 continue;
-            const bool laterWithin = first.geometry().contains(second.geometry())
-                                     && first.geometry() != second.geometry();
-            const std::size_t top = laterWithin ? later : earlier;
-            const std::size_t bottom = laterWithin ? earlier : later;
+            const QRect earlierArea = first.geometry();
+            const QRect laterArea = second.geometry();
+            const bool laterWithin = earlierArea.contains(laterArea) && earlierArea != laterArea;
+            const bool earlierWithin = laterArea.contains(earlierArea) && earlierArea != laterArea;
+            const bool laterOnTop = laterWithin || (!earlierWithin && laterArea.top() > earlierArea.top());
+            const std::size_t top = laterOnTop ? later : earlier;
+            const std::size_t bottom = laterOnTop ? earlier : later;
             lyingUnder[top].push_back(bottom);
             ++lyingOver[bottom];
         }

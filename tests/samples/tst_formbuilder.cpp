@@ -92,9 +92,10 @@ private Q_SLOTS:
         QCOMPARE(button7->nextInFocusChain(), field);
     }
 
-    // The designs list the topmost record first; a record that lies wholly
-    // within a sibling's area lies over it whatever its place in the list;
-    // labels lie under every control with a window.
+    // A record that lies wholly within a sibling's area lies over it
+    // whatever its place in the list; of two that overlap in part, the one
+    // that begins lower, and with the same top the earlier; labels lie under
+    // every control with a window.
     void theRecordsOfAContainerStackByOneRule()
     {
         FormDescription design;
@@ -105,9 +106,10 @@ private Q_SLOTS:
         ControlRecord frame = record("Frame1", "Frame", {0, 0, 3000, 1500});
         ControlRecord later = record("Frame2", "Frame", {1500, 300, 600, 600});
         ControlRecord partly = record("Text3", "TextBox", {2700, 1200, 900, 600});
+        ControlRecord level = record("Text4", "TextBox", {2700, 0, 900, 600});
         ControlRecord label = record("Label1", "Label", {0, 0, 6000, 3000});
         label.caption = "Fonas";
-        design.controls = {inside, frame, later, partly, label};
+        design.controls = {inside, frame, later, partly, level, label};
         const platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
         auto built = samples::FormBuilder(registry).build(design);
         QVERIFY2(built.ok(), qPrintable(built.description()));
@@ -119,7 +121,8 @@ private Q_SLOTS:
         };
         QCOMPARE(topAt(600, 600), QStringLiteral("Command2"));   // earlier, within the frame
         QCOMPARE(topAt(1800, 600), QStringLiteral("Frame2"));    // later, within the frame
-        QCOMPARE(topAt(2850, 1350), QStringLiteral("Frame1"));   // earlier, partly over the field
+        QCOMPARE(topAt(2850, 1350), QStringLiteral("Text3"));    // later, partly over the frame, lower
+        QCOMPARE(topAt(2850, 300), QStringLiteral("Frame1"));    // earlier, partly over a field as high
         QCOMPARE(topAt(3300, 1650), QStringLiteral("Text3"));    // the field beyond the frame
         QCOMPARE(topAt(4500, 2400), QStringLiteral("Label1"));   // the label where nothing else lies
     }

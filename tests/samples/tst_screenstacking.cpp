@@ -283,6 +283,11 @@ private Q_SLOTS:
             << u"frmEditKainininkas"_s << u"FrameEditPr Frame1(1)"_s
             << u"TxtPreke TxtPrKodasg CmbPrGamint CmbPrTipas Check1 CheckBarkodas CmdKalbosPr CmdPrDuom(0) "
                "CheckCopy(1) CheckCopy2(0)"_s;
+        // The change bar begins below the column choices' own row and lies
+        // over the rest of their strip; the stock strip's fields stand clear
+        // of the list that lies over its lower corner.
+        QTest::newRow("frmEditKainininkas list")
+            << u"frmEditKainininkas"_s << QString() << u"CmdKf CheckStc(0) Check6 ComboSand TxtSearch(0)"_s;
         QTest::newRow("frmEditKainininkas further data")
             << u"frmEditKainininkas"_s << u"FrameEditPr Frame1(5)"_s
             << u"TxtPrPapild(0) TxtPrPapild(5) CmbPrPapild(0) ComboPadaliniai(1) Check5(7) CmdHistory(0)"_s;
@@ -310,6 +315,7 @@ private Q_SLOTS:
             container->resize(std::max(container->width(), held.right() + 1),
                               std::max(container->height(), held.bottom() + 1));
         }
+        root->resize(root->size().expandedTo(kDesktop)); // maximised, as the product shows them
         root->show();
         root->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(root.get()));
