@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -27,7 +28,7 @@ report::Report reportWith(const QString &text)
     report::Report report;
     report.programVersion = QStringLiteral("1.03");
     report.host = QStringLiteral("ws-") + text;
-    report.started = QDateTime(QDate(2026, 12, 13), QTime(6, 38, 54), Qt::UTC);
+    report.started = QDateTime(QDate(2026, 12, 13), QTime(6, 38, 54), QTimeZone::utc());
     for (const Outcome outcome : {Outcome::Passed, Outcome::Failed, Outcome::Skipped}) {
         CheckResult result{QStringLiteral("page"), QStringLiteral("Load URL"), QStringLiteral("http://127.0.0.1/") + text,
                            outcome, QStringLiteral("Loaded: ") + text, {{QStringLiteral("title"), text}}, 0.5};
