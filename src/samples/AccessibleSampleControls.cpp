@@ -13,17 +13,17 @@ QString frameCaption(const QWidget &widget)
     return static_cast<const FrameControl &>(widget).caption();
 }
 
+// The object is cast only once the name says it is ours: Qt asks about
+// every object, the browser engine's half-built ones included.
 QAccessibleInterface *sampleInterface(const QString &className, QObject *object)
 {
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
-        return nullptr;
     // A frame groups its records under its caption, as a group box does.
     if (className == QLatin1StringView(FrameControl::staticMetaObject.className()))
-        return new platform::AccessibleNamedWidget(widget, QAccessible::Grouping, frameCaption);
+        return new platform::AccessibleNamedWidget(static_cast<FrameControl *>(object), QAccessible::Grouping,
+                                                   frameCaption);
     // A line only divides: a separator without a name.
     if (className == QLatin1StringView(LineControl::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Separator);
+        return new QAccessibleWidget(static_cast<LineControl *>(object), QAccessible::Separator);
     return nullptr;
 }
 

@@ -17,22 +17,27 @@ QString captionOf(const QWidget &widget)
     return static_cast<const Control &>(widget).caption();
 }
 
+template <typename Control>
+bool isClass(const QString &className)
+{
+    return className == QLatin1StringView(Control::staticMetaObject.className());
+}
+
 // Qt asks with the name of every class of the object, most derived first.
+// The object is cast only once the name says it is ours: Qt asks about
+// every object, the browser engine's half-built ones included.
 QAccessibleInterface *platformInterface(const QString &className, QObject *object)
 {
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
-        return nullptr;
-    if (className == QLatin1StringView(TabControl::staticMetaObject.className()))
-        return new AccessibleTabControl(static_cast<TabControl *>(widget));
-    if (className == QLatin1StringView(MultiLineTextBox::staticMetaObject.className()))
-        return new AccessibleTextBox(static_cast<MultiLineTextBox *>(widget));
-    if (className == QLatin1StringView(DataControl::staticMetaObject.className()))
-        return new AccessibleNamedWidget(widget, QAccessible::ToolBar, captionOf<DataControl>);
-    if (className == QLatin1StringView(DataGrid::staticMetaObject.className()))
-        return new AccessibleNamedWidget(widget, QAccessible::Grouping, captionOf<DataGrid>);
-    if (className == QLatin1StringView(TabControlPage::staticMetaObject.className()))
-        return new AccessibleTabPage(widget);
+    if (isClass<TabControl>(className))
+        return new AccessibleTabControl(static_cast<TabControl *>(object));
+    if (isClass<MultiLineTextBox>(className))
+        return new AccessibleTextBox(static_cast<MultiLineTextBox *>(object));
+    if (isClass<DataControl>(className))
+        return new AccessibleNamedWidget(static_cast<DataControl *>(object), QAccessible::ToolBar, captionOf<DataControl>);
+    if (isClass<DataGrid>(className))
+        return new AccessibleNamedWidget(static_cast<DataGrid *>(object), QAccessible::Grouping, captionOf<DataGrid>);
+    if (isClass<TabControlPage>(className))
+        return new AccessibleTabPage(static_cast<TabControlPage *>(object));
     return nullptr;
 }
 
