@@ -78,11 +78,6 @@ bool isWindowless(std::string_view kind)
     return kind == "Label" || kind == "Line";
 }
 
-bool liesUnderItsSiblings(std::string_view kind)
-{
-    return kind == "MSComctlLib.TabStrip";
-}
-
 bool isLine(std::string_view kind)
 {
     return kind == "Line";

@@ -24,9 +24,6 @@ bool isLine(std::string_view kind);
 // Labels and lines have no window of their own: they are drawn on their
 // container, under the controls that have one.
 bool isWindowless(std::string_view kind);
-// The tab strip holds no records: the designs lay the frames of its pages
-// over its area, so it lies under all its siblings.
-bool liesUnderItsSiblings(std::string_view kind);
 // A Timer and the components invisible at run time have only a left and a top.
 bool isPlacedByCornerOnly(std::string_view kind);
 

@@ -63,12 +63,12 @@ std::vector<QWidget *> fromTheTopDown(const std::vector<QWidget *> &records)
     std::vector<std::size_t> lyingOver(count, 0);
     for (std::size_t earlier = 0; earlier < count; ++earlier) {
         const QWidget &first = *records[earlier];
+        const QRect earlierArea = first.geometry();
         for (std::size_t later = earlier + 1; later < count; ++later) {
             const QWidget &second = *records[later];
-            if (first.parentWidget() != second.parentWidget() || !first.geometry().intersects(second.geometry()))
-                continue;
-            const QRect earlierArea = first.geometry();
             const QRect laterArea = second.geometry();
+            if (first.parentWidget() != second.parentWidget() || !earlierArea.intersects(laterArea))
+                continue;
             const bool laterWithin = earlierArea.contains(laterArea) && earlierArea != laterArea;
             const bool earlierWithin = laterArea.contains(earlierArea) && earlierArea != laterArea;
             const bool laterOnTop = laterWithin || (!earlierWithin && laterArea.top() > earlierArea.top());
