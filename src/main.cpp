@@ -1,5 +1,5 @@
 #include "report/CommandLine.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 
 #include <QApplication>
@@ -10,9 +10,9 @@ int main(int argc, char *argv[])
     if (argc > 1)
         return report::runCommandLine(argc, argv);
 
-    shell::prepareApplication();
+    application::prepareApplication();
     QApplication application(argc, argv);
-    shell::configureApplication(application);
+    application::configureApplication(application);
 
     auto *frame = new shell::FormMain; // deletes itself when closed
     frame->show();

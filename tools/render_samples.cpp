@@ -26,8 +26,9 @@
 #include "samples/FormWidget.h"
 #include "samples/SampleWindow.h"
 #include "platform/components/TabControl.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
+#include "samples/SampleCatalogue.h"
 #include "shell/MenuArrays.h"
 
 #include <QApplication>
@@ -141,7 +142,7 @@ bool renderDroppedMenu(shell::FormMain &frame, const QString &name, const QDir &
 
 bool renderWindow(int index, const samples::DesignLibrary &library, const QDir &directory)
 {
-    const QString name = QString::fromLatin1(shell::sampleWindowOfFormsEntry(index));
+    const QString name = QString::fromLatin1(samples::sampleWindowOfFormsEntry(index));
     auto *frame = new shell::FormMain(platform::ComponentRegistry::standard(), &library); // deletes itself when closed
     frame->resize(kFrameSize);
     frame->show();
@@ -190,9 +191,9 @@ bool renderUserControl(const samples::FormDescription &design, const samples::De
 
 int main(int argc, char *argv[])
 {
-    shell::prepareApplication();
+    application::prepareApplication();
     QApplication application(argc, argv);
-    shell::configureApplication(application);
+    application::configureApplication(application);
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: render_samples OUTPUT_DIRECTORY [DESIGN_DIRECTORY]\n");
         return 2;
@@ -218,7 +219,7 @@ int main(int argc, char *argv[])
     const samples::DesignLibrary &library = designsOnDisk ? *designsOnDisk : samples::DesignLibrary::embedded();
     bool allRendered = true;
     for (int index = 0; index < kProductScreenEntries; ++index) {
-        if (library.contains(shell::sampleWindowOfFormsEntry(index)))
+        if (library.contains(samples::sampleWindowOfFormsEntry(index)))
             allRendered = renderWindow(index, library, directory) && allRendered;
     }
     for (const QString &name : library.names()) {

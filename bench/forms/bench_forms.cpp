@@ -29,7 +29,7 @@
 
 #include "samples/DesignLibrary.h"
 
-#include "shell/Application.h"
+#include "application/Application.h"
 
 #include <QApplication>
 #include <QFile>
@@ -264,9 +264,9 @@ int compareProductScreen(int rounds, const ProductScreen &screen)
 int main(int argc, char *argv[])
 {
     bench::useOffscreenPlatformByDefault();
-    shell::prepareApplication();
+    application::prepareApplication();
     QApplication application(argc, argv);
-    shell::configureApplication(application);
+    application::configureApplication(application);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.value(1) == QLatin1StringView("--memory"))
         return bench::printOpeningMemory(arguments.value(2), arguments.value(3), arguments.value(4).toInt());

@@ -20,7 +20,7 @@
 #include "geturl/WindowFetch.h"
 
 #include "support/LoopbackHttpServer.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 
 #include <QApplication>
@@ -158,7 +158,7 @@ int main(int argc, char *argv[])
 {
     bench::useOffscreenPlatformByDefault();
     QApplication application(argc, argv);
-    shell::configureApplication(application);
+    application::configureApplication(application);
     const int rounds = bench::countArgument(QCoreApplication::arguments(), 1, kDefaultRounds);
 
     shell::FormMain frame;

@@ -10,7 +10,7 @@
 
 #include "checks/LoadUrlWindow.h"
 #include "platform/WebBrowser.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 
 #include <QAction>
@@ -62,9 +62,9 @@ std::optional<double> chooseAndWait(shell::FormMain &frame, QAction &entry)
 
 int main(int argc, char *argv[])
 {
-    shell::prepareApplication();
+    application::prepareApplication();
     QApplication application(argc, argv);
-    shell::configureApplication(application);
+    application::configureApplication(application);
     const int warmOpenings = bench::countArgument(QCoreApplication::arguments(), 1, kDefaultWarmOpenings);
 
     QPointer<shell::FormMain> frame = new shell::FormMain;

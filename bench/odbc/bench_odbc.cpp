@@ -12,7 +12,7 @@
 
 #include "checks/OdbcParameters.h"
 #include "support/TestDatabase.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
 {
     bench::useOffscreenPlatformByDefault();
     QApplication application(argc, argv);
-    shell::configureApplication(application);
+    application::configureApplication(application);
     const int rounds = bench::countArgument(QCoreApplication::arguments(), 1, kDefaultRounds);
 
     using testsupport::TestDatabase;

@@ -9,7 +9,7 @@
 #include "forms/ShapeOfDesign.h"
 
 #include "samples/DesignLibrary.h"
-#include "shell/MenuArrays.h"
+#include "samples/SampleCatalogue.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -26,18 +26,13 @@ int main(int argc, char *argv[])
         return 2;
     }
     const samples::DesignLibrary &library = samples::DesignLibrary::embedded();
-    for (const shell::MenuArray &array : shell::frameMenuArrays()) {
-        if (array.menuName != u"mnuForms")
+    for (const samples::CatalogueEntry &entry : samples::formsCatalogue()) {
+        if (entry.isSeparator() || !library.contains(entry.designName))
             continue;
-        for (const shell::MenuEntry &entry : array.entries) {
-            const char *name = shell::sampleWindowOfFormsEntry(entry.index);
-            if (!name || !library.contains(name))
-                continue;
-            const auto design = library.find(name);
-            if (!design)
-                return 1;
-            const std::unique_ptr<QWidget> form = bench::buildBareForm(bench::shapeOfDesign(*design.value(), library));
-        }
+        const auto design = library.find(entry.designName);
+        if (!design)
+            return 1;
+        const std::unique_ptr<QWidget> form = bench::buildBareForm(bench::shapeOfDesign(*design.value(), library));
     }
 
     QWebEngineView view;

@@ -2,16 +2,16 @@
 
 #include "startup/FirstExposure.h"
 
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    shell::prepareApplication();
+    application::prepareApplication();
     QApplication application(argc, argv);
-    shell::configureApplication(application);
+    application::configureApplication(application);
 
     auto *frame = new shell::FormMain; // deletes itself when closed
     const bench::FirstExposure exposure(*frame);

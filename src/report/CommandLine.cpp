@@ -3,16 +3,20 @@
 #include "DatabasePassword.h"
 #include "JsonWriter.h"
 #include "JunitWriter.h"
+#include "NagiosWriter.h"
+#include "PrometheusWriter.h"
 #include "ProgressLines.h"
 #include "ReportOutput.h"
 #include "ReportRun.h"
 #include "TableWriter.h"
+#include "summary/SummaryCommand.h"
 #include "platform/WebBrowser.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -23,10 +27,15 @@
 namespace report {
 namespace {
 
-int endWithError(const QString &message)
+// A failure before the report: one line on standard error, and for a
+// monitoring plugin also its UNKNOWN line on standard output, which is all
+// that the monitoring system reads.
+int endWithError(const QString &message, Format format = Format::Table)
 {
     std::fputs(QStringLiteral("verify: %1\n").arg(message).toLocal8Bit().constData(), stderr);
-    return 2;
+    if (format == Format::Nagios)
+        std::fputs(nagiosUnknownLine(message).constData(), stdout);
+    return usageErrorStatus(format);
 }
 
 // Nothing is shown in report mode, so it needs no display: the off-screen
@@ -43,6 +52,8 @@ QByteArray written(const Report &report, Format format)
     switch (format) {
     case Format::Json: return writeJson(report);
     case Format::Junit: return writeJunit(report);
+    case Format::Nagios: return writeNagios(report);
+    case Format::Prometheus: return writePrometheus(report);
     case Format::Table: break;
     }
     return writeTable(report);
@@ -100,13 +111,23 @@ int runCommandLine(int argc, char *argv[])
 {
     // Help, version and usage errors need no application, so no display.
     QCoreApplication::setApplicationName(QStringLiteral("verify"));
-    QCoreApplication::setApplicationVersion(shell::programVersion());
+    QCoreApplication::setApplicationVersion(application::programVersion());
     const bool inputClosed = standardInputClosed();
     const Arguments arguments = argumentsOf(argc, argv);
-    const std::variant<ReportOptions, EarlyExit> parsed = parseReportOptions(arguments.text);
+    const std::variant<ReportOptions, SummaryOptions, EarlyExit> parsed = parseCommandLine(arguments.text);
     if (const auto *early = std::get_if<EarlyExit>(&parsed)) {
         std::fputs(early->text.toLocal8Bit().constData(), early->status == 0 ? stdout : stderr);
+        if (early->status == usageErrorStatus(Format::Nagios))
+            std::fputs(nagiosUnknownLine(early->text.trimmed().remove(QRegularExpression(QStringLiteral("^verify: ")))).constData(), stdout);
         return early->status;
+    }
+    if (const auto *summary = std::get_if<SummaryOptions>(&parsed)) {
+        QList<QByteArray> fileNames;
+        for (const QString &file : summary->files)
+            fileNames.append(arguments.fileName(file));
+        return runSummaryCommand(*summary, fileNames,
+                                 summary->outputFile.isEmpty() ? QByteArray()
+                                                               : arguments.fileName(summary->outputFile));
     }
     const ReportOptions &options = std::get<ReportOptions>(parsed);
 
@@ -115,27 +136,28 @@ int runCommandLine(int argc, char *argv[])
     ReportOutput output;
     if (!options.outputFile.isEmpty()) {
         if (const platform::Status opened = output.open(arguments.fileName(options.outputFile)); !opened)
-            return endWithError(opened.description());
+            return endWithError(opened.description(), options.format);
     }
 
     QString password;
     if (!options.passwordFile.isEmpty() || options.passwordFromStdin) {
         if (options.passwordFromStdin && inputClosed)
-            return endWithError(QStringLiteral("standard input is closed: no database password was given"));
+            return endWithError(QStringLiteral("standard input is closed: no database password was given"),
+                                options.format);
         platform::Result<QString> read = options.passwordFromStdin
             ? readPasswordFromStdin()
             : readPasswordFile(arguments.fileName(options.passwordFile));
         if (!read)
-            return endWithError(read.description());
+            return endWithError(read.description(), options.format);
         password = read.takeValue();
     }
 
     chooseOffscreenPlatform();
     // What the browser engine says on standard error is noise in a report.
     platform::WebBrowser::quietEngine();
-    shell::prepareApplication();
-    QApplication application(argc, argv);
-    shell::configureApplication(application);
+    application::prepareApplication();
+    QApplication app(argc, argv);
+    application::configureApplication(app);
 
     ProgressLines progress;
     Report report = runReport(
@@ -148,8 +170,8 @@ int runCommandLine(int argc, char *argv[])
     const platform::Status delivered =
         options.outputFile.isEmpty() ? writeToStandardOutput(text) : output.write(text);
     if (!delivered)
-        return endWithError(delivered.description());
-    return report.exitStatus();
+        return endWithError(delivered.description(), options.format);
+    return options.format == Format::Nagios ? nagiosExitStatus(report) : report.exitStatus();
 }
 
 } // namespace report

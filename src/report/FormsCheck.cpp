@@ -5,21 +5,12 @@
 #include "samples/DesignLibrary.h"
 #include "samples/FormBuilder.h"
 #include "samples/FormWidget.h"
-#include "shell/MenuArrays.h"
+#include "samples/SampleCatalogue.h"
 
 #include <QElapsedTimer>
 
 namespace report {
 namespace {
-
-const shell::MenuArray *formsMenu()
-{
-    for (const shell::MenuArray &array : shell::frameMenuArrays()) {
-        if (array.menuName == u"mnuForms")
-            return &array;
-    }
-    return nullptr;
-}
 
 CheckResult buildWindow(const platform::ComponentRegistry &registry, const samples::DesignLibrary &library,
                         const QString &designName)
@@ -62,12 +53,9 @@ CheckResult buildWindow(const platform::ComponentRegistry &registry, const sampl
 void runFormsChecks(const platform::ComponentRegistry &registry, const samples::DesignLibrary &library,
                     const std::function<void(CheckResult)> &record)
 {
-    const shell::MenuArray *menu = formsMenu();
-    if (!menu)
-        return;
-    for (const shell::MenuEntry &entry : menu->entries) {
-        if (const char *designName = shell::sampleWindowOfFormsEntry(entry.index))
-            record(buildWindow(registry, library, QString::fromLatin1(designName)));
+    for (const samples::CatalogueEntry &entry : samples::formsCatalogue()) {
+        if (!entry.isSeparator())
+            record(buildWindow(registry, library, QString::fromLatin1(entry.designName)));
     }
 }
 

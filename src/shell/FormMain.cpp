@@ -3,6 +3,8 @@
 #include "ChildMenus.h"
 #include "FrameSize.h"
 #include "MenuArrays.h"
+#include "application/Application.h"
+#include "samples/SampleCatalogue.h"
 #include "MenuBarKeys.h"
 #include "checks/CheckStatus.h"
 #include "checks/GetUrlWindow.h"
@@ -30,9 +32,6 @@ namespace {
 constexpr int kClientWidthTwips = 11220;
 constexpr int kClientHeightTwips = 8385;
 constexpr std::uint32_t kApplicationWorkspaceColour = platform::kSystemColourFlag | 12u;
-// The title of the Forms command's message box.
-constexpr char kApplicationTitle[] = "Korvel";
-
 } // namespace
 
 FormMain::FormMain(platform::ComponentRegistry registry, const samples::DesignLibrary *library, QWidget *parent)
@@ -215,7 +214,7 @@ void FormMain::openSampleWindow(samples::SampleWindow &window)
     const platform::Status opened = window.open(*m_mdiArea);
     if (opened)
         return;
-    QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), opened.description(),
+    QMessageBox box(QMessageBox::Information, QString(application::kApplicationTitle), opened.description(),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -225,7 +224,7 @@ void FormMain::formsCommand(int index)
 {
     startCommand();
     closeCheckWindows();
-    const char *designName = sampleWindowOfFormsEntry(index);
+    const char *designName = samples::sampleWindowOfFormsEntry(index);
     if (!designName)
         return;
     // An entry whose design the program does not hold opens nothing.

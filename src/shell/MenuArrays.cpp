@@ -2,7 +2,21 @@
 
 #include "FormMain.h"
 
+#include "samples/SampleCatalogue.h"
+
 namespace shell {
+namespace {
+
+// The Forms menu lists the sample windows' catalogue, each by its design's name.
+std::vector<MenuEntry> formsMenuEntries()
+{
+    std::vector<MenuEntry> entries;
+    for (const samples::CatalogueEntry &entry : samples::formsCatalogue())
+        entries.push_back({entry.index, entry.isSeparator() ? QStringLiteral("-") : QString::fromLatin1(entry.designName)});
+    return entries;
+}
+
+} // namespace
 
 const std::vector<MenuArray> &frameMenuArrays()
 {
@@ -14,36 +28,9 @@ const std::vector<MenuArray> &frameMenuArrays()
         {QStringLiteral("mnuRemove"), QStringLiteral("Remove"), QStringLiteral("mnuRemove1"),
          &FormMain::removeCommand, {{1, QStringLiteral("Uninstall")}}},
         {QStringLiteral("mnuForms"), QStringLiteral("Forms"), QStringLiteral("mnuForms1"), &FormMain::formsCommand,
-         {{0, QStringLiteral("frmEditKainininkas")},
-          {1, QStringLiteral("frmParametrai")},
-          {2, QStringLiteral("frmTiekUzsList")},
-          {3, QStringLiteral("frmPrekDesc")},
-          {4, QStringLiteral("frmPvmf")},
-          {5, QStringLiteral("frm_ProjDarbGraf1")},
-          {100, QStringLiteral("-")},
-          {101, QStringLiteral("WebBrowser1")},
-          {102, QStringLiteral("WebBrowser2")}}},
+         formsMenuEntries()},
     };
     return arrays;
-}
-
-} // namespace shell
-
-namespace shell {
-
-const char *sampleWindowOfFormsEntry(int index)
-{
-    switch (index) {
-    case 0: return "frmEditKainininkas";
-    case 1: return "frmParametrai";
-    case 2: return "frmTiekUzsList";
-    case 3: return "frmPrekDesc";
-    case 4: return "frmPvmf";
-    case 5: return "frm_ProjDarbGraf1";
-    case 101: return "WebBrowser1";
-    case 102: return "WebBrowser2";
-    default: return nullptr;
-    }
 }
 
 } // namespace shell

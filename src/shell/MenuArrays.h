@@ -28,11 +28,3 @@ struct MenuArray {
 const std::vector<MenuArray> &frameMenuArrays();
 
 } // namespace shell
-
-namespace shell {
-
-// The sample window that a Forms entry opens, by the entry's index; none for
-// the separator and for any index not in the menu.
-const char *sampleWindowOfFormsEntry(int index);
-
-} // namespace shell

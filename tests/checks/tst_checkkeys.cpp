@@ -7,7 +7,7 @@
 #include "checks/LoadUrlWindow.h"
 #include "checks/OdbcWindow.h"
 #include "platform/MultiLineTextBox.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 
 #include <QApplication>
@@ -51,7 +51,7 @@ class TestCheckKeys : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { shell::prepareApplication(); }
+    static void initMain() { application::prepareApplication(); }
 
 private:
     checks::CheckWindow &open(Check check)

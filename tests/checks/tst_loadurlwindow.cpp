@@ -2,7 +2,7 @@
 #include "platform/InternetTransfer.h"
 #include "platform/WebBrowser.h"
 #include "samples/FormWidget.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 #include "shell/StatusLineReading.h"
 #include "support/LoopbackHttpServer.h"
@@ -84,7 +84,7 @@ class TestLoadUrlWindow : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { shell::prepareApplication(); }
+    static void initMain() { application::prepareApplication(); }
 
 private Q_SLOTS:
     void initTestCase()

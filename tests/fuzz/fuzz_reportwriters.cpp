@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto outcome = report::Outcome(data[0] % 4);
 
     report::Report report;
-    report.programVersion = QStringLiteral("1.03");
+    report.programVersion = QStringLiteral("1.3.0");
     report.host = text;
     report::CheckResult result{text, text, text, outcome, text, {{QStringLiteral("title"), text}, {text, text}}, 0.25, text};
     report.results.append(result);

@@ -10,7 +10,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/InternetTransfer.h"
 #include "platform/PluginLoader.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestCertificate.h"
 #include "support/TestDatabase.h"
@@ -928,7 +928,7 @@ void TestReportCommand::helpAndVersionNeedNoDisplay()
 {
     const ReportRun version = reporttesting::runProgram(kProgram, {QStringLiteral("--version")});
     QCOMPARE(version.exitStatus, 0);
-    QCOMPARE(version.standardOutput, QByteArray("verify 1.03\n"));
+    QCOMPARE(version.standardOutput, QByteArray("verify " VERIFY_VERSION "\n"));
     const ReportRun help = reporttesting::runProgram(kProgram, {QStringLiteral("--help")});
     QCOMPARE(help.exitStatus, 0);
     for (const char *option : {"--report", "--url", "--page", "--odbc", "--odbc-password-file", "--odbc-password-stdin",
@@ -938,7 +938,7 @@ void TestReportCommand::helpAndVersionNeedNoDisplay()
 
 int main(int argc, char *argv[])
 {
-    shell::prepareApplication(); // the browser is created here too, for its words
+    application::prepareApplication(); // the browser is created here too, for its words
     QApplication application(argc, argv);
     TestReportCommand test;
     return QTest::qExec(&test, argc, argv);

@@ -50,7 +50,7 @@ void TestReportOptions::accepted()
     QFETCH(int, format);
     QFETCH(bool, fromStdin);
 
-    const auto parsed = report::parseReportOptions(QStringList{QStringLiteral("verify")} + arguments);
+    const auto parsed = report::parseCommandLine(QStringList{QStringLiteral("verify")} + arguments);
     const auto *options = std::get_if<ReportOptions>(&parsed);
     QVERIFY2(options, options ? "" : qPrintable(std::get<EarlyExit>(parsed).text));
     QCOMPARE(options->url, url);
@@ -66,7 +66,7 @@ void TestReportOptions::refused_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("verify 1.03\n");
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("verify " VERIFY_VERSION "\n");
     QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("Usage: verify [options]");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--report"), QStringLiteral("-x")} << 2
                                     << QStringLiteral("verify: Unknown option 'x'; see verify --help\n");
@@ -102,7 +102,7 @@ void TestReportOptions::refused()
     QFETCH(int, status);
     QFETCH(QString, text);
 
-    const auto parsed = report::parseReportOptions(QStringList{QStringLiteral("verify")} + arguments);
+    const auto parsed = report::parseCommandLine(QStringList{QStringLiteral("verify")} + arguments);
     const auto *early = std::get_if<EarlyExit>(&parsed);
     QVERIFY(early);
     QCOMPARE(early->status, status);

@@ -26,7 +26,7 @@ namespace {
 report::Report reportWith(const QString &text)
 {
     report::Report report;
-    report.programVersion = QStringLiteral("1.03");
+    report.programVersion = QStringLiteral("1.3.0");
     report.host = QStringLiteral("ws-") + text;
     report.started = QDateTime(QDate(2026, 12, 13), QTime(6, 38, 54), QTimeZone::utc());
     for (const Outcome outcome : {Outcome::Passed, Outcome::Warning, Outcome::Failed, Outcome::Skipped}) {

@@ -6,7 +6,7 @@
 #include "ProductDesignTesting.h"
 #include "platform/accessibility/AccessibleNamedWidget.h"
 #include "platform/components/TabControl.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 
 #include <QAccessible>
 #include <QDirIterator>
@@ -119,7 +119,7 @@ class TestAccessibleDesigns : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { shell::prepareApplication(); }
+    static void initMain() { application::prepareApplication(); }
 
 private Q_SLOTS:
     void everyCaptionReachesTheBus_data()

@@ -5,7 +5,7 @@
 #include "samples/BrowserSamples.h"
 #include "samples/FormBuilder.h"
 #include "samples/FormWidget.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -28,7 +28,7 @@ class TestBrowserSamples : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { shell::prepareApplication(); }
+    static void initMain() { application::prepareApplication(); }
 
 private Q_SLOTS:
     void initTestCase()

@@ -11,7 +11,7 @@
 #include "samples/DesignLibrary.h"
 #include "samples/FormBuilder.h"
 #include "samples/SampleWindow.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 
 #include <QCheckBox>
@@ -242,7 +242,7 @@ class TestParameterScreen : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { shell::prepareApplication(); }
+    static void initMain() { application::prepareApplication(); }
 
 private Q_SLOTS:
     // The screen's parts: the whole window, the controls outside the tab

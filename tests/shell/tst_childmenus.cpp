@@ -6,7 +6,7 @@
 #include "samples/DesignLibrary.h"
 #include "samples/FormWidget.h"
 #include "samples/SampleWindow.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 
 #include <QAction>
@@ -95,7 +95,7 @@ class TestChildMenus : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { shell::prepareApplication(); }
+    static void initMain() { application::prepareApplication(); }
 
 private:
     // The frame with the program's own designs and the editor open from its entry.

@@ -8,7 +8,7 @@
 #include "platform/ShellOpen.h"
 #include "platform/Twips.h"
 #include "samples/DesignLibrary.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 #include "StatusLineReading.h"
 
@@ -81,7 +81,7 @@ class TestFormMain : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { shell::prepareApplication(); }
+    static void initMain() { application::prepareApplication(); }
 
 private Q_SLOTS:
     void init()
@@ -261,8 +261,8 @@ private Q_SLOTS:
 
     void theVersionShowsAsOneOhThree()
     {
-        shell::configureApplication(*qApp);
-        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.03"));
+        application::configureApplication(*qApp);
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral(VERIFY_VERSION));
         QVERIFY(!QApplication::windowIcon().isNull());
     }
 

@@ -6,7 +6,7 @@
 #include "samples/DesignLibrary.h"
 #include "samples/FormWidget.h"
 #include "samples/SampleWindow.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 
 #include <QAbstractButton>
@@ -83,7 +83,7 @@ class TestFormsMenu : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { shell::prepareApplication(); }
+    static void initMain() { application::prepareApplication(); }
 
 private:
     // The fixtures stand in for the program's designs unless a library is given.

@@ -8,7 +8,7 @@
 #include "platform/components/TabControl.h"
 #include "samples/DesignLibrary.h"
 #include "samples/SampleWindow.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 #include "shell/FrameSize.h"
 
@@ -107,7 +107,7 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { shell::prepareApplication(); }
+    static void initMain() { application::prepareApplication(); }
 
 private:
     void openFrame()

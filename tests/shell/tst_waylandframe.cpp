@@ -6,7 +6,7 @@
 #include "checks/GetUrlWindow.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/MultiLineTextBox.h"
-#include "shell/Application.h"
+#include "application/Application.h"
 #include "shell/FormMain.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -119,7 +119,7 @@ public:
         qputenv("WAYLAND_DISPLAY", fixtureValue("display"));
         qputenv("QT_QPA_PLATFORM", "wayland");
         qunsetenv("DISPLAY");
-        shell::prepareApplication();
+        application::prepareApplication();
     }
 
 private Q_SLOTS:

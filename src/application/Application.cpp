@@ -7,12 +7,11 @@
 #include <QApplication>
 #include <QIcon>
 
-namespace shell {
+namespace application {
 
 QString programVersion()
 {
-    // Version 1.3.0 shows as "1.03": the minor number takes two digits.
-    return QStringLiteral("%1.%2").arg(VERIFY_VERSION_MAJOR).arg(VERIFY_VERSION_MINOR, 2, 10, QLatin1Char('0'));
+    return QStringLiteral(VERIFY_VERSION);
 }
 
 void prepareApplication()
@@ -31,4 +30,4 @@ void configureApplication(QApplication &application)
     application.setWindowIcon(platform::programIcon());
 }
 
-} // namespace shell
+} // namespace application

@@ -5,18 +5,18 @@
 
 class QApplication;
 
-namespace shell {
+namespace application {
 
 // The title that the program's message boxes carry.
 inline constexpr QLatin1StringView kApplicationTitle{"Korvel"};
 
-// The program's version as the frame shows it ("1.03").
+// The program's version, the same as its package's ("1.3.0").
 QString programVersion();
 
 // What must be settled before the QApplication exists (for the browser engine).
 void prepareApplication();
 
-// Name, version ("1.03") and icon of the program, set once at start.
+// Name, version and icon of the program, set once at start.
 void configureApplication(QApplication &application);
 
-} // namespace shell
+} // namespace application
