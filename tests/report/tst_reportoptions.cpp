@@ -7,6 +7,8 @@
 using report::EarlyExit;
 using report::Format;
 using report::ReportOptions;
+using report::SummaryFormat;
+using report::SummaryOptions;
 
 class TestReportOptions : public QObject {
     Q_OBJECT
@@ -16,6 +18,8 @@ private Q_SLOTS:
     void accepted();
     void refused_data();
     void refused();
+    void summary_data();
+    void summary();
 };
 
 void TestReportOptions::accepted_data()
@@ -40,6 +44,12 @@ void TestReportOptions::accepted_data()
         << QStringList{QStringLiteral("--report"), QStringLiteral("--odbc"), QStringLiteral("db;user;  ;host"),
                        QStringLiteral("--format=junit")}
         << site << QStringLiteral("db;user;  ;host") << int(Format::Junit) << false;
+    QTest::newRow("a monitoring plugin")
+        << QStringList{QStringLiteral("--report"), QStringLiteral("--format"), QStringLiteral("nagios")} << site
+        << QString() << int(Format::Nagios) << false;
+    QTest::newRow("node_exporter's textfile")
+        << QStringList{QStringLiteral("--report"), QStringLiteral("--format=prometheus")} << site << QString()
+        << int(Format::Prometheus) << false;
 }
 
 void TestReportOptions::accepted()
@@ -94,6 +104,66 @@ void TestReportOptions::refused_data()
     QTest::newRow("unknown format") << QStringList{QStringLiteral("--report"), QStringLiteral("--format"),
                                                    QStringLiteral("xml")}
                                     << 2 << QStringLiteral("unknown format 'xml'");
+    // A monitoring system reads the plugin's status: its usage errors are UNKNOWN.
+    QTest::newRow("a usage error of a monitoring plugin")
+        << QStringList{QStringLiteral("--report"), QStringLiteral("--format"), QStringLiteral("nagios"),
+                       QStringLiteral("--url"), QStringLiteral("www.korvel.lt")}
+        << 3 << QStringLiteral("--url needs an address");
+    QTest::newRow("an unknown option of a monitoring plugin")
+        << QStringList{QStringLiteral("--format=nagios"), QStringLiteral("--report"), QStringLiteral("--warn")} << 3
+        << QStringLiteral("Unknown option 'warn'");
+    QTest::newRow("a summary without reports") << QStringList{QStringLiteral("--summarize")} << 2
+                                               << QStringLiteral("at least one report file");
+    QTest::newRow("a report option in a summary")
+        << QStringList{QStringLiteral("--summarize"), QStringLiteral("--strict"), QStringLiteral("a.json")} << 2
+        << QStringLiteral("--strict belongs to the report");
+    QTest::newRow("a report format in a summary")
+        << QStringList{QStringLiteral("--summarize"), QStringLiteral("--format"), QStringLiteral("nagios"),
+                       QStringLiteral("a.json")}
+        << 3 << QStringLiteral("unknown summary format 'nagios'");
+    QTest::newRow("both a report and a summary")
+        << QStringList{QStringLiteral("--summarize"), QStringLiteral("--report"), QStringLiteral("a.json")} << 2
+        << QStringLiteral("do not go together");
+}
+
+void TestReportOptions::summary_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("a table of two reports")
+        << QStringList{QStringLiteral("--summarize"), QStringLiteral("a.json"), QStringLiteral("b.json")}
+        << QStringList{QStringLiteral("a.json"), QStringLiteral("b.json")} << int(SummaryFormat::Table) << QString();
+    QTest::newRow("a page, options after the files")
+        << QStringList{QStringLiteral("--summarize"), QStringLiteral("reports/ws-1.json"), QStringLiteral("--format"),
+                       QStringLiteral("html"), QStringLiteral("--output"), QStringLiteral("summary.html")}
+        << QStringList{QStringLiteral("reports/ws-1.json")} << int(SummaryFormat::Html)
+        << QStringLiteral("summary.html");
+    QTest::newRow("a file whose name begins with a dash, after --")
+        << QStringList{QStringLiteral("--summarize"), QStringLiteral("--format=junit"), QStringLiteral("--"),
+                       QStringLiteral("-ws.json")}
+        << QStringList{QStringLiteral("-ws.json")} << int(SummaryFormat::Junit) << QString();
+    QTest::newRow("files named like options after --, no format for it")
+        << QStringList{QStringLiteral("--summarize"), QStringLiteral("--"), QStringLiteral("--format"),
+                       QStringLiteral("nagios")}
+        << QStringList{QStringLiteral("--format"), QStringLiteral("nagios")} << int(SummaryFormat::Table) << QString();
+}
+
+void TestReportOptions::summary()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, files);
+    QFETCH(int, format);
+    QFETCH(QString, output);
+
+    const auto parsed = report::parseCommandLine(QStringList{QStringLiteral("verify")} + arguments);
+    const auto *options = std::get_if<SummaryOptions>(&parsed);
+    QVERIFY2(options, std::holds_alternative<EarlyExit>(parsed) ? qPrintable(std::get<EarlyExit>(parsed).text) : "");
+    QCOMPARE(options->files, files);
+    QCOMPARE(int(options->format), format);
+    QCOMPARE(options->outputFile, output);
 }
 
 void TestReportOptions::refused()
@@ -107,7 +177,7 @@ void TestReportOptions::refused()
     QVERIFY(early);
     QCOMPARE(early->status, status);
     QVERIFY2(early->text.contains(text), qPrintable(early->text));
-    if (status == 2) {
+    if (status >= 2) {
         QCOMPARE(early->text.count(QLatin1Char('\n')), 1);
         QVERIFY(!early->text.contains(QStringLiteral("Slaptas1")));
     }
