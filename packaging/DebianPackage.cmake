@@ -39,8 +39,11 @@ set(recommends_files)
 if(TARGET verify_webengine)
     set(recommends_files $<TARGET_FILE:verify_webengine>)
 endif()
+# adduser: postinst makes the report timer's user.
+set(VERIFY_PACKAGE_DEPENDS "adduser")
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/CPackDependencies.cmake CONTENT "\
 set(VERIFY_DEPENDS_FILES \"${depends_files}\")
+set(VERIFY_PACKAGE_DEPENDS \"${VERIFY_PACKAGE_DEPENDS}\")
 set(VERIFY_RECOMMENDS_FILES \"${recommends_files}\")
 set(VERIFY_PACKAGE_RECOMMENDS \"${VERIFY_PACKAGE_RECOMMENDS}\")
 set(VERIFY_SHLIBDEPS_DIRECTORY \"${CMAKE_CURRENT_BINARY_DIR}/shlibdeps\")
@@ -50,7 +53,9 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackDependencies.cmake)
 
 # The maintainer scripts register the ODBC driver alias where the MariaDB
 # driver is installed, also when it comes after the package (a trigger on
-# the driver's library).
+# the driver's library); and they make the report timer's user and link its
+# report into node_exporter's folder, also when node_exporter comes after
+# the package (a trigger on that folder).
 if(CMAKE_LIBRARY_ARCHITECTURE)
     set(VERIFY_ODBC_DRIVER_LIBRARY /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/odbc/libmaodbc.so)
 else()
@@ -60,12 +65,16 @@ set(control_directory ${CMAKE_CURRENT_BINARY_DIR}/control)
 # The alias's shell functions, shared by postinst and postrm.
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/debian/odbc-alias.sh VERIFY_ODBC_ALIAS_FUNCTIONS)
 string(CONFIGURE "${VERIFY_ODBC_ALIAS_FUNCTIONS}" VERIFY_ODBC_ALIAS_FUNCTIONS @ONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/debian/odbc-alias.sh)
-foreach(script IN ITEMS postinst postrm triggers)
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/debian/report-timer.sh VERIFY_REPORT_TIMER_FUNCTIONS)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/debian/odbc-alias.sh ${CMAKE_CURRENT_SOURCE_DIR}/debian/report-timer.sh)
+foreach(script IN ITEMS postinst prerm postrm triggers)
     configure_file(debian/${script}.in ${control_directory}/${script} @ONLY)
 endforeach()
+configure_file(debian/conffiles ${control_directory}/conffiles COPYONLY)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
-    ${control_directory}/postinst ${control_directory}/postrm ${control_directory}/triggers)
+    ${control_directory}/postinst ${control_directory}/prerm ${control_directory}/postrm
+    ${control_directory}/triggers ${control_directory}/conffiles)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 include(CPack)
