@@ -1,1 +1,11 @@
-# (filled in below)
+# The monitoring plugin format: reports made in the test read back by the
+# plugin rules, and the built program run as a monitoring system runs it.
+verify_add_test(tst_nagiosformat
+    SOURCES report/tst_nagiosformat.cpp report/PluginOutput.cpp report/PluginOutput.h
+    LIBS verify_report)
+verify_add_test(tst_nagiosplugin
+    SOURCES report/tst_nagiosplugin.cpp report/PluginOutput.cpp report/PluginOutput.h
+        report/ReportProcess.cpp report/ReportProcess.h
+    LIBS verify_report verify_test_support)
+target_compile_definitions(tst_nagiosplugin PRIVATE VERIFY_PROGRAM="$<TARGET_FILE:verify>")
+add_dependencies(tst_nagiosplugin verify)
