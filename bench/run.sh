@@ -10,7 +10,8 @@
 # Usage: bench/run.sh [build directory]            (build/ by default)
 # Rounds: STARTUP_ROUNDS (default 20), GETURL_ROUNDS (default 7),
 #         LOADURL_ROUNDS (default 5), ODBC_ROUNDS (default 20),
-#         FORMS_ROUNDS (default 15), REPORT_ROUNDS (default 7).
+#         FORMS_ROUNDS (default 15), REPORT_ROUNDS (default 7),
+#         SUMMARY_ROUNDS (default 5).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,7 +20,7 @@ build=${1:-$root/build}
 if [[ ! -f $build/build.ninja ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DVERIFY_BUILD_BENCH=ON
 fi
-ninja -C "$build" bench_startup bench_geturl bench_loadurl bench_odbc bench_forms bench_report
+ninja -C "$build" bench_startup bench_geturl bench_loadurl bench_odbc bench_forms bench_report bench_summary
 
 export QT_QPA_PLATFORM=offscreen
 source "$root/scripts/browser-as-root.sh"
@@ -45,6 +46,8 @@ echo
 "$build/bench/bench_forms" "${FORMS_ROUNDS:-15}" | tee -a "$log"
 echo
 "$build/bench/bench_report" "${REPORT_ROUNDS:-7}" | tee -a "$log"
+echo
+"$build/bench/bench_summary" "${SUMMARY_ROUNDS:-5}" | tee -a "$log"
 
 # Under callgrind the benchmark reads back the count of each step from the
 # files it dumps (bench/common/Instructions.h).
