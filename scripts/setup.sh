@@ -38,10 +38,11 @@ if [[ "${1:-}" == "--tests" ]]; then
         # the report tests' outside readers of its JSON and JUnit XML, and
         # the validator of its JSON against docs/report-json.schema.json
         python3 libxml2-utils python3-jsonschema
-        # the consumers of the monitoring formats: node_exporter's textfile
-        # collector and the Prometheus client's parser; systemd-analyze for
-        # the timer's units; ansible-playbook for the role in deploy/ansible
-        prometheus-node-exporter python3-prometheus-client systemd ansible-core
+        # the consumers of the monitoring formats: Nagios Core running the
+        # report as a service check, node_exporter's textfile collector and
+        # the Prometheus client's parser; systemd-analyze for the timer's
+        # units; ansible-playbook for the role in deploy/ansible
+        nagios4-core prometheus-node-exporter python3-prometheus-client systemd ansible-core
         # the fuzz targets (scripts/fuzz.sh): clang, and its libFuzzer and
         # sanitizer runtimes for the release's default clang
         clang libclang-rt-dev
