@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -143,6 +144,26 @@ QString fixesOf(const QJsonObject &trouble)
     return groups.join(u"; "_s);
 }
 
+// What docs/summary-json.schema.json finds wrong with the summary, in
+// python3-jsonschema's words; empty when it follows the schema.
+QString summaryFaults(const QByteArray &json)
+{
+    const QString schema = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(u"../../docs/summary-json.schema.json"_s);
+    static const QString validate = uR"(
+import json, sys
+from jsonschema.validators import validator_for
+with open(sys.argv[1], encoding='utf-8') as file:
+    schema = json.load(file)
+validator_for(schema).check_schema(schema)
+summary = json.loads(sys.stdin.buffer.read().decode('utf-8'))
+faults = list(validator_for(schema)(schema).iter_errors(summary))
+for fault in faults:
+    print('/' + '/'.join(str(step) for step in fault.absolute_path) + ': ' + fault.message, file=sys.stderr)
+sys.exit(1 if faults else 0)
+)"_s;
+    return refusedBy(u"python3"_s, {u"-c"_s, validate, schema}, json);
+}
+
 QStringList standardErrorLines(const ReportRun &run)
 {
     return QString::fromUtf8(run.standardError).split(u'\n', Qt::SkipEmptyParts);
@@ -175,6 +196,8 @@ void TestFleetSummary::failuresComeFirstWithTheirFixesAndHosts()
     QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
     QCOMPARE(run.exitStatus, 1);
     QCOMPARE(run.standardError, QByteArray());
+    const QString faults = summaryFaults(run.standardOutput);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     const QJsonObject summary = jsonOf(run);
     QCOMPARE(summary.value(u"schema"_s).toString(), u"lt.korvel.verify.summary/1"_s);
     QCOMPARE(summary.value(u"exitStatus"_s).toInt(), 1);
@@ -290,6 +313,8 @@ void TestFleetSummary::fileWithoutUsableReportIsNamedAndLeftOut()
         QVERIFY2(errors.first().startsWith(u"verify: "_s + path + u": "_s) && errors.first().contains(reason),
                  qPrintable(errors.first()));
         if (format == u"json"_s) {
+            const QString faults = summaryFaults(run.standardOutput);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
             const QJsonObject summary = jsonOf(run);
             QCOMPARE(summary.value(u"hosts"_s).toArray().size(), 2);
             const QJsonArray skipped = summary.value(u"skippedFiles"_s).toArray();
@@ -322,6 +347,11 @@ void TestFleetSummary::newestReportOfHostIsKept()
     const ReportRun run = summarize(newerFirst ? QStringList{newerPath, olderPath} : QStringList{olderPath, newerPath},
                                     {u"--format"_s, u"json"_s});
     QCOMPARE(run.exitStatus, 0);
+    const QString faults = summaryFaults(run.standardOutput);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    const QJsonObject setAside = jsonOf(run).value(u"olderReports"_s).toArray().at(0).toObject();
+    QCOMPARE(setAside.value(u"file"_s).toString(), olderPath);
+    QCOMPARE(setAside.value(u"keptFile"_s).toString(), newerPath);
     const QJsonArray hosts = jsonOf(run).value(u"hosts"_s).toArray();
     QCOMPARE(hosts.size(), 1);
     QCOMPARE(hosts.at(0).toObject().value(u"file"_s).toString(), newerPath);

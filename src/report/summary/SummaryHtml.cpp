@@ -16,7 +16,9 @@ table { border-collapse: collapse; margin-bottom: 1em; }
 th, td { border: 1px solid #888; padding: 0.2em 0.4em; text-align: left; vertical-align: top; }
 td.figure { text-align: right; }
 table.grid td { text-align: center; min-width: 1.3em; }
-table.grid th.check { writing-mode: vertical-rl; transform: rotate(180deg); white-space: nowrap; font-weight: normal; }
+table.grid thead th { vertical-align: bottom; }
+table.grid th.check { font-weight: normal; }
+table.grid th.check span { display: inline-block; writing-mode: vertical-rl; transform: rotate(180deg); white-space: nowrap; }
 .passed { background: #c6efc6; }
 .warning { background: #ffe08a; }
 .failed { background: #f4a9a9; font-weight: bold; }
@@ -102,7 +104,7 @@ QString grid(const FleetSummary &fleet)
     QString text = QStringLiteral("<h2>Hosts by check</h2>\n") + legend();
     text += QStringLiteral("<table class=\"grid\">\n<thead><tr><th>Host</th>");
     for (const CheckColumn &column : fleet.columns)
-        text += QStringLiteral("<th class=\"check\" title=\"%1\">%2</th>")
+        text += QStringLiteral("<th class=\"check\" title=\"%1\"><span>%2</span></th>")
                     .arg(html(checkTitle(column.id, column.group, column.name)), html(column.id));
     text += QStringLiteral("</tr></thead>\n<tbody>\n");
     for (qsizetype row = 0; row < fleet.hosts.size(); ++row) {

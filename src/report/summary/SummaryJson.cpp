@@ -58,9 +58,9 @@ QByteArray writeSummaryJson(const FleetSummary &fleet)
     for (const SkippedFile &file : fleet.skipped)
         skipped.append(QJsonObject{{QStringLiteral("file"), fileNameText(file.fileName)},
                                    {QStringLiteral("reason"), file.reason}});
-    QJsonArray setAside;
+    QJsonArray olderReports;
     for (const SetAsideReport &older : fleet.setAside)
-        setAside.append(QJsonObject{{QStringLiteral("host"), older.host},
+        olderReports.append(QJsonObject{{QStringLiteral("host"), older.host},
                                     {QStringLiteral("file"), fileNameText(older.fileName)},
                                     {QStringLiteral("started"), isoTime(older.started)},
                                     {QStringLiteral("keptFile"), fileNameText(older.keptFileName)},
@@ -83,9 +83,10 @@ QByteArray writeSummaryJson(const FleetSummary &fleet)
         {QStringLiteral("summary"), QJsonObject{{QStringLiteral("hosts"), int(fleet.hosts.size())},
                                                 {QStringLiteral("passed"), passed},
                                                 {QStringLiteral("notPassed"), int(fleet.hosts.size()) - passed},
-                                                {QStringLiteral("skippedFiles"), int(fleet.skipped.size())}}},
+                                                {QStringLiteral("skippedFiles"), int(fleet.skipped.size())},
+                                                {QStringLiteral("olderReports"), int(fleet.setAside.size())}}},
         {QStringLiteral("skippedFiles"), skipped},
-        {QStringLiteral("setAside"), setAside},
+        {QStringLiteral("olderReports"), olderReports},
         {QStringLiteral("failures"), troublesJson(fleet.failures)},
         {QStringLiteral("warnings"), troublesJson(fleet.warnings)},
         {QStringLiteral("checks"), checks},

@@ -128,6 +128,11 @@ QByteArray writeSummaryTable(const FleetSummary &fleet)
             text += QStringLiteral("  %1: %2\n").arg(visibleText(fileNameText(file.fileName)), oneLine(file.reason));
         text += QLatin1Char('\n');
     }
+    if (!fleet.setAside.isEmpty()) {
+        text += QStringLiteral("%1 older %2 of hosts reported again left out (named on standard error).\n\n")
+                    .arg(fleet.setAside.size())
+                    .arg(fleet.setAside.size() == 1 ? QStringLiteral("report") : QStringLiteral("reports"));
+    }
     text += troubleSection(fleet.failures, QStringLiteral("FAILED"), hostCount);
     text += troubleSection(fleet.warnings, QStringLiteral("WARNING"), hostCount);
     if (fleet.failures.isEmpty() && fleet.warnings.isEmpty() && hostCount > 0)
