@@ -129,9 +129,10 @@ QByteArray writeSummaryTable(const FleetSummary &fleet)
         text += QLatin1Char('\n');
     }
     if (!fleet.setAside.isEmpty()) {
-        text += QStringLiteral("%1 older %2 of hosts reported again left out (named on standard error).\n\n")
-                    .arg(fleet.setAside.size())
-                    .arg(fleet.setAside.size() == 1 ? QStringLiteral("report") : QStringLiteral("reports"));
+        text += fleet.setAside.size() == 1
+            ? QStringLiteral("1 older report left out: its host has a newer one (named on standard error).\n\n")
+            : QStringLiteral("%1 older reports left out: their hosts have newer ones (named on standard error).\n\n")
+                  .arg(fleet.setAside.size());
     }
     text += troubleSection(fleet.failures, QStringLiteral("FAILED"), hostCount);
     text += troubleSection(fleet.warnings, QStringLiteral("WARNING"), hostCount);
