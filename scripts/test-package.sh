@@ -13,8 +13,15 @@
 #     "MySQL ODBC 3.51 Driver" (the package's trigger); with the other
 #     recommended packages (the browser engine, the fonts) every Forms
 #     window opens;
+#     The hourly report for node_exporter: its units are installed and not
+#     enabled, /etc/default/verify-report is a conffile, the service's user
+#     exists; prometheus-node-exporter installed afterwards gets the link to
+#     the report (the package's trigger); the service's command, run as its
+#     user with its environment against an HTTP server on loopback, writes
+#     the report that node_exporter in the root then reads;
 #  4. purging the package takes back the alias, leaves the other drivers
-#     and data sources, and leaves nothing of the package; an alias
+#     and data sources, and leaves nothing of the package (the report's
+#     link, state, cache and enabling links go; its user stays); an alias
 #     registered before the package (scripts/register-odbc-driver.sh) stays
 #     as it was through install and purge; removing the driver takes back
 #     an alias the package added;
@@ -62,7 +69,9 @@ fi
 source scripts/debian-root.sh
 work=$(mktemp -d /var/tmp/verify-package-test.XXXXXX)
 roots=()
+server_pid=
 cleanup() {
+    [[ -z "$server_pid" ]] || kill "$server_pid" 2>/dev/null || true
     # Nothing may stay mounted in a root before it is removed.
     for root in "${roots[@]}"; do
         if ! unmount_debian_root "$root"; then
@@ -169,7 +178,7 @@ recommended=$(in_root dpkg-query -W -f='${Recommends}' verify | sed -E 's/ *\([^
 [[ " $recommended " == *" qt6-wayland "* ]] || fail "the package does not recommend qt6-wayland (a Wayland session with no X server)"
 
 version=$(as_user verify --version) || fail "verify --version"
-[[ "$version" == "verify 1.03" ]] || fail "verify --version said '$version'"
+[[ "$version" == "verify 1.3.0" ]] || fail "verify --version said '$version'"
 say "verify --version: $version"
 check_report without
 
@@ -197,6 +206,88 @@ apt_in_root install $recommended
 check_report with
 say "with the recommended packages every Forms window opens ($(elapsed))"
 
+# The hourly report for node_exporter: installed, not turned on.
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+report_user=verify-report
+unit_folder=$(dirname "$(grep -m 1 '/verify-report\.service$' "$work/files")")
+for unit in verify-report.service verify-report.timer; do
+    [[ -f "$root$unit_folder/$unit" ]] || fail "$unit is not installed"
+done
+enabled=$(find "$root/etc/systemd" -name 'verify-report.*' 2>/dev/null || true)
+[[ -z "$enabled" ]] || fail "the report's units are enabled: $enabled"
+[[ "$(in_root dpkg-query -W -f='${Conffiles}' verify)" == *" /etc/default/verify-report "* ]] ||
+    fail "/etc/default/verify-report is not a conffile"
+in_root getent passwd "$report_user" >/dev/null || fail "the service's user $report_user is missing"
+# Names as the root knows them.
+owner_and_mode() { in_root stat -c '%U %a' "$1"; }
+[[ "$(owner_and_mode /var/lib/verify-report/korvel_verify.prom)" == "$report_user 644" ]] ||
+    fail "no empty report of the service's user before the first run"
+say "the report's units are in $unit_folder, not enabled; its settings are a conffile"
+
+# node_exporter after the package: the trigger links the report into its
+# folder. Its daemon is not started by its installation (policy-rc.d).
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
+apt_in_root install prometheus-node-exporter
+rm -f "$root/usr/sbin/policy-rc.d"
+textfile_link=/var/lib/prometheus/node-exporter/korvel_verify.prom
+[[ "$(readlink "$root$textfile_link")" == ../../verify-report/korvel_verify.prom ]] ||
+    fail "no link to the report in node_exporter's folder after it was installed"
+
+# The service's command as its user, with the unit's environment and the
+# folders systemd would make, against an HTTP server on the host's loopback.
+mkdir -p "$work/www"
+printf '<html><head><title>Korvel</title></head><body>Korvel</body></html>\n' >"$work/www/index.html"
+http_port=$(free_port)
+python3 -m http.server --bind 127.0.0.1 --directory "$work/www" "$http_port" >"$work/http.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 50); do curl -sf -o /dev/null "http://127.0.0.1:$http_port/" && break; sleep 0.1; done
+: >"$work/http.log"
+printf 'URL=http://127.0.0.1:%s/\nPAGE="http://127.0.0.1:%s/index.html"\nODBC=\nODBC_PASSWORD_FILE=\n' \
+    "$http_port" "$http_port" >"$root/etc/default/verify-report"
+in_root install -d -m 0755 -o "$report_user" -g "$report_user" /var/cache/verify-report
+in_root install -d -m 0700 -o "$report_user" -g "$report_user" /run/verify-report
+service_file="$root$unit_folder/verify-report.service"
+read -ra service_environment <<<"$(sed -n 's/^Environment=//p' "$service_file")"
+read -ra service_command <<<"$(sed -n 's/^ExecStart=//p' "$service_file")"
+placeholder=$(stat -c %i "$root/var/lib/verify-report/korvel_verify.prom")
+status=0
+# In a chroot the engine's sandbox cannot make its namespaces.
+in_root runuser -u "$report_user" -- env "${service_environment[@]}" STATE_DIRECTORY=/var/lib/verify-report \
+    QTWEBENGINE_DISABLE_SANDBOX=1 "${service_command[@]}" >"$work/service.log" 2>&1 || status=$?
+[[ $status -eq 0 || $status -eq 1 ]] || { cat "$work/service.log" >&2; fail "the service's command ended with $status"; }
+grep -q '"GET / HTTP' "$work/http.log" ||
+    { cat "$work/service.log" "$work/http.log" "$root/var/lib/verify-report/korvel_verify.prom" >&2; fail "the report did not fetch the URL from the settings"; }
+report="$root/var/lib/verify-report/korvel_verify.prom"
+[[ "$(stat -c %i "$report")" != "$placeholder" &&
+    "$(owner_and_mode /var/lib/verify-report/korvel_verify.prom)" == "$report_user 644" ]] ||
+    fail "the service's command did not replace the report as its user, readable by node_exporter"
+
+# node_exporter in the root reads the report through its link.
+exporter_port=$(free_port)
+chroot "$root" prometheus-node-exporter --web.listen-address="127.0.0.1:$exporter_port" \
+    --collector.disable-defaults --collector.textfile >"$work/node-exporter.log" 2>&1 &
+exporter_pid=$!
+for _ in $(seq 50); do
+    curl -sf "http://127.0.0.1:$exporter_port/metrics" >"$work/scraped" && break
+    sleep 0.1
+done
+kill "$exporter_pid" 2>/dev/null || true
+wait "$exporter_pid" 2>/dev/null || true
+grep -qx 'node_textfile_scrape_error 0' "$work/scraped" || { cat "$work/node-exporter.log" >&2; fail "node_exporter cannot read the report"; }
+grep -q "^node_textfile_mtime_seconds{file=\"$textfile_link\"}" "$work/scraped" || fail "node_exporter does not see the report"
+families=$(grep -c '^# TYPE' "$report" || true)
+while read -r _ _ family _; do
+    grep -q "^${family}[{ ]" "$work/scraped" || fail "node_exporter does not show $family"
+done < <(grep '^# TYPE' "$report")
+say "the service's command (status $status) wrote the report; node_exporter shows its $families families"
+kill "$server_pid" 2>/dev/null || true
+wait "$server_pid" 2>/dev/null || true
+server_pid=
+# As `systemctl enable --now verify-report.timer` would have left it.
+mkdir -p "$root/etc/systemd/system/timers.target.wants"
+ln -s "$unit_folder/verify-report.timer" "$root/etc/systemd/system/timers.target.wants/verify-report.timer"
+
 # 4. Purging takes back the alias and nothing else.
 printf '[korvel]\nDriver=MariaDB Unicode\nSERVER=127.0.0.1\n' >"$root/etc/odbc.ini"
 other_driver=$(driver_section "MariaDB Unicode")
@@ -215,6 +306,10 @@ while read -r path; do
     left+=("$path")
 done <"$work/files"
 [[ -e "$root/var/lib/verify" ]] && left+=(/var/lib/verify)
+for path in /var/lib/verify-report /var/cache/verify-report "$textfile_link" \
+    /etc/systemd/system/timers.target.wants/verify-report.timer; do
+    [[ -e "$root$path" || -L "$root$path" ]] && left+=("$path")
+done
 [[ ${#left[@]} -eq 0 ]] || fail "left after purge: ${left[*]}"
 say "nothing of the package is left ($(wc -l <"$work/files") paths checked)"
 
@@ -308,7 +403,7 @@ if [[ $release == bookworm ]]; then
     # shellcheck disable=SC2086 # one word a package
     apt_in_root install $recommended
     version=$(as_user verify --version) || fail "verify --version on Debian 13"
-    [[ "$version" == "verify 1.03" ]] || fail "verify --version on Debian 13 said '$version'"
+    [[ "$version" == "verify 1.3.0" ]] || fail "verify --version on Debian 13 said '$version'"
     check_report with
     say "the Debian 12 package runs its report on Debian 13 ($(elapsed))"
 fi

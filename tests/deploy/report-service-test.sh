@@ -135,8 +135,7 @@ port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0));
     --collector.textfile.directory="$textfile" >"$work/node-exporter.log" 2>&1 &
 exporter_pid=$!
 scrape() {
-    local attempt
-    for attempt in $(seq 50); do
+    for _ in $(seq 50); do
         curl -sf "http://127.0.0.1:$port/metrics" >"$work/scraped" && return 0
         sleep 0.1
     done
