@@ -61,7 +61,7 @@ struct Parser {
                            "Exit status: 0 no check failed, 1 a check failed (with --strict: failed or warned), "
                            "2 a usage error. With --format nagios: 0 OK, 1 WARNING, 2 CRITICAL, 3 UNKNOWN.\n"
                            "The summary's: 0 every report read and every host passed, 1 a file skipped or a host "
-                           "not passed, 2 a usage error."));
+                           "not passed, 2 a usage error or the output cannot be written."));
         parser.addOptions({report, url, page, odbc, passwordFile, passwordStdin, format, output, strict, summarize});
         parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("With --summarize: the reports."),
                                      QStringLiteral("[FILE...]"));
