@@ -9,7 +9,8 @@ analyze=$1
 folder=$2
 most=$3
 
-out=$("$analyze" verify "$folder/verify-report.service" "$folder/verify-report.timer" 2>&1)
+# The manual page named in Documentation= is the package's, not installed here.
+out=$("$analyze" verify --man=no "$folder/verify-report.service" "$folder/verify-report.timer" 2>&1)
 status=$?
 [[ -z "$out" ]] || printf '%s\n' "$out"
 [[ $status -eq 0 ]] || { echo "FAILED: systemd-analyze verify ended with $status"; exit 1; }
