@@ -18,7 +18,9 @@
 #     exists; prometheus-node-exporter installed afterwards gets the link to
 #     the report (the package's trigger); the service's command, run as its
 #     user with its environment against an HTTP server on loopback, writes
-#     the report that node_exporter in the root then reads;
+#     the report that node_exporter in the root then reads; and the root,
+#     booted with systemd as a container (systemd-nspawn), runs the service
+#     itself with its hardening, the browser engine in its own sandbox;
 #  4. purging the package takes back the alias, leaves the other drivers
 #     and data sources, and leaves nothing of the package (the report's
 #     link, state, cache and enabling links go; its user stays); an alias
@@ -54,7 +56,7 @@ if [[ $EUID -ne 0 ]]; then
     exec sudo bash "$0" --deb "$deb"
 fi
 
-tools=(debootstrap lintian desktop-file-utils appstream)
+tools=(debootstrap lintian desktop-file-utils appstream systemd-container)
 missing=()
 for package in "${tools[@]}"; do
     [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)" == "install ok installed" ]] ||
@@ -281,6 +283,37 @@ while read -r _ _ family _; do
     grep -q "^${family}[{ ]" "$work/scraped" || fail "node_exporter does not show $family"
 done < <(grep '^# TYPE' "$report")
 say "the service's command (status $status) wrote the report; node_exporter shows its $families families"
+
+# The service itself under systemd, booted in the root as a container that
+# shares this machine's loopback: its hardening, its user and folders, the
+# browser engine with its sandbox. A unit of the test's starts it once and
+# powers the container off.
+apt_in_root install systemd
+cat >"$root/etc/systemd/system/verify-report-test.service" <<'UNIT'
+[Unit]
+Description=Starts verify-report.service once, then powers off
+After=multi-user.target
+[Service]
+Type=oneshot
+ExecStart=/bin/sh -c 'systemctl start verify-report.service; systemctl show -p Result -p ExecMainStatus verify-report.service >/root/service-result; journalctl -b -u verify-report.service --no-pager >/root/service-journal'
+ExecStartPost=/bin/systemctl --no-block poweroff
+UNIT
+mkdir -p "$root/etc/systemd/system/multi-user.target.wants"
+ln -s ../verify-report-test.service "$root/etc/systemd/system/multi-user.target.wants/verify-report-test.service"
+placeholder=$(stat -c %i "$report")
+timeout 300 systemd-nspawn --quiet --register=no --keep-unit --directory="$root" --boot >"$work/boot.log" 2>&1 || true
+rm -f "$root/etc/systemd/system/verify-report-test.service" "$root/etc/systemd/system/multi-user.target.wants/verify-report-test.service"
+[[ -f "$root/root/service-result" ]] || { tail -n 30 "$work/boot.log" >&2; fail "the container did not start verify-report.service"; }
+result=$(tr '\n' ' ' <"$root/root/service-result")
+[[ "$result" == "Result=success ExecMainStatus="[01]" " ]] ||
+    { cat "$root/root/service-journal" >&2; fail "verify-report.service under systemd: $result"; }
+[[ "$(stat -c %i "$report")" != "$placeholder" ]] || fail "verify-report.service under systemd did not write the report"
+for check in url page; do
+    grep -Eq "^korvel_verify_check_success\\{check=\"$check\"[^}]*\\} 1$" "$report" ||
+        { grep "check=\"$check\"" "$report" >&2; cat "$root/root/service-journal" >&2; fail "under systemd's hardening the $check check did not pass"; }
+done
+rm -f "$root/root/service-result" "$root/root/service-journal"
+say "verify-report.service ran under systemd, hardened: Get URL and Load URL passed ($(elapsed))"
 kill "$server_pid" 2>/dev/null || true
 wait "$server_pid" 2>/dev/null || true
 server_pid=
