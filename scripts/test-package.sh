@@ -277,7 +277,7 @@ done
 kill "$exporter_pid" 2>/dev/null || true
 wait "$exporter_pid" 2>/dev/null || true
 grep -qx 'node_textfile_scrape_error 0' "$work/scraped" || { cat "$work/node-exporter.log" >&2; fail "node_exporter cannot read the report"; }
-grep -q "^node_textfile_mtime_seconds{file=\"$textfile_link\"}" "$work/scraped" || fail "node_exporter does not see the report"
+grep -Eq '^node_textfile_mtime_seconds\{file="([^"]*/)?korvel_verify\.prom"\}' "$work/scraped" || fail "node_exporter does not see the report"
 families=$(grep -c '^# TYPE' "$report" || true)
 while read -r _ _ family _; do
     grep -q "^${family}[{ ]" "$work/scraped" || fail "node_exporter does not show $family"

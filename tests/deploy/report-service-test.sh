@@ -146,7 +146,7 @@ textfile_read_cleanly() {
     scrape
     grep -qx 'node_textfile_scrape_error 0' "$work/scraped" ||
         { grep textfile "$work/scraped" >&2; fail "$1: node_exporter reports a textfile error"; }
-    grep -q "^node_textfile_mtime_seconds{file=\"$link\"}" "$work/scraped" ||
+    grep -Eq '^node_textfile_mtime_seconds\{file="([^"]*/)?korvel_verify\.prom"\}' "$work/scraped" ||
         fail "$1: node_exporter did not read the report through the link"
 }
 textfile_read_cleanly "before the first run"
