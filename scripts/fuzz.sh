@@ -37,7 +37,7 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 failed=()
-for target in description odbcparameters address decoding reportwriters; do
+for target in description odbcparameters address decoding reportwriters summary; do
     corpus="$root/tests/data/fuzz/$target"
     binary="$root/build-fuzz/fuzz_$target"
     log="$work/$target.log"

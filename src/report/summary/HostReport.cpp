@@ -1,5 +1,7 @@
 #include "HostReport.h"
 
+#include "report/ReportText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,6 +24,14 @@ constexpr int kNewestSchema = 2;
 platform::Failure notAReport(const QString &why)
 {
     return platform::Failure{QStringLiteral("not a verify report: ") + why};
+}
+
+// A JSON string may hold a lone surrogate ("\ud800"), which Qt's writer
+// would give back as it came and strict JSON readers refuse: made valid on
+// reading, as the report's own texts are before any writer sees them.
+QString textOf(const QJsonValue &value)
+{
+    return validText(value.toString());
 }
 
 std::optional<Outcome> outcomeNamed(const QString &name)
@@ -57,10 +67,10 @@ platform::Result<QList<HostCheck>> checksOf(const QJsonArray &rows, int *infoRow
             ++*infoRows;
             continue;
         }
-        checks.append(HostCheck{id.toString(), row.value(QLatin1StringView("group")).toString(),
-                                row.value(QLatin1StringView("name")).toString(), *outcome,
-                                row.value(QLatin1StringView("message")).toString(),
-                                row.value(QLatin1StringView("fix")).toString()});
+        checks.append(HostCheck{textOf(id), textOf(row.value(QLatin1StringView("group"))),
+                                textOf(row.value(QLatin1StringView("name"))), *outcome,
+                                textOf(row.value(QLatin1StringView("message"))),
+                                textOf(row.value(QLatin1StringView("fix")))});
     }
     return checks;
 }
@@ -94,7 +104,7 @@ platform::Result<HostReport> parseHostReport(const QByteArray &text, const QByte
         return platform::Failure{QStringLiteral("the report's schema %1 is newer than this verify reads "
                                                 "(lt.korvel.verify.report/1 and /2): use a newer verify")
                                      .arg(schema)};
-    report.host = top.value(QLatin1StringView("host")).toString();
+    report.host = textOf(top.value(QLatin1StringView("host")));
     if (report.host.isEmpty())
         return notAReport(QStringLiteral("it names no host"));
     report.started = QDateTime::fromString(top.value(QLatin1StringView("started")).toString(), Qt::ISODate);
@@ -108,7 +118,7 @@ platform::Result<HostReport> parseHostReport(const QByteArray &text, const QByte
     if (!checks)
         return platform::Failure{checks.description()};
     report.checks = checks.takeValue();
-    report.programVersion = top.value(QLatin1StringView("program")).toObject().value(QLatin1StringView("version")).toString();
+    report.programVersion = textOf(top.value(QLatin1StringView("program")).toObject().value(QLatin1StringView("version")));
     report.seconds = top.value(QLatin1StringView("seconds")).toDouble();
     report.strict = top.value(QLatin1StringView("strict")).toBool();
     // Where the report does not say, a host passed when none of its checks failed.
