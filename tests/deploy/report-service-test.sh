@@ -160,6 +160,14 @@ echo "ok: node_exporter reads the empty report through the link before the first
 ) &
 poller_pid=$!
 
+# The sanitizer run's settings go with the program (the browser engine needs
+# some of its checks off); a sanitizer that stops the program also ends it
+# with status 1, which the report's file then tells apart from a failed check.
+sanitizer_settings=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [[ -z "${!name:-}" ]] || sanitizer_settings+=("$name=${!name}")
+done
+
 whole=("$(sha256sum <"$state/korvel_verify.prom" | cut -d' ' -f1)")
 inode=$(stat -c %i "$state/korvel_verify.prom")
 for run in 1 2 3; do
@@ -167,6 +175,7 @@ for run in 1 2 3; do
     "${as_service_user[@]}" env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$state" \
         XDG_CACHE_HOME="$root/var/cache/verify-report" XDG_RUNTIME_DIR="$root/run/verify-report" \
         STATE_DIRECTORY="$state" ${QTWEBENGINE_DISABLE_SANDBOX:+QTWEBENGINE_DISABLE_SANDBOX=1} \
+        "${sanitizer_settings[@]}" \
         sh "$real_script" "$work/settings" >"$work/run.out" 2>"$work/run.err" || status=$?
     [[ $status -eq 1 ]] || { cat "$work/run.out" "$work/run.err" >&2; fail "run $run ended with $status, not 1 (a failed check)"; }
     [[ -L "$link" && "$(readlink "$link")" == ../../verify-report/korvel_verify.prom ]] ||
