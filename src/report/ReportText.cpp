@@ -75,4 +75,11 @@ void makeTextValid(CheckResult &result)
     }
 }
 
+QString oneLineText(const QString &text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+    return visibleText(line);
+}
+
 } // namespace report

@@ -20,6 +20,8 @@ QString xmlText(const QString &text);
 // Valid text for a terminal: the control characters (C0, DEL, C1) shown as
 // escapes ("\t", "\r", "\x1B"), so that no sequence reaches the terminal raw.
 QString visibleText(const QString &text);
+// Visible text on one line, for a table: each line break shown as " / ".
+QString oneLineText(const QString &text);
 
 // The row's texts made valid.
 void makeTextValid(CheckResult &result);

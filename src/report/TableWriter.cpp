@@ -10,21 +10,12 @@
 namespace report {
 namespace {
 
-// A failure's words may run over several lines; the table keeps one a row,
-// and shows any other control character as an escape, never to the terminal.
-QString oneLine(const QString &text)
-{
-    QString line = text;
-    line.replace(QLatin1Char('\n'), QStringLiteral(" / "));
-    return visibleText(line);
-}
-
 // What went wrong and what to do about it, in the row's one line.
 QString detailsOf(const CheckResult &result)
 {
     if (result.fix.isEmpty())
-        return oneLine(result.message);
-    return oneLine(result.message) + QStringLiteral(" \u2014 fix: ") + oneLine(result.fix);
+        return oneLineText(result.message);
+    return oneLineText(result.message) + QStringLiteral(" \u2014 fix: ") + oneLineText(result.fix);
 }
 
 } // namespace
@@ -35,7 +26,7 @@ QByteArray writeTable(const Report &report)
                              QStringLiteral("TIME")};
     QList<QStringList> rows;
     for (const CheckResult &result : report.results) {
-        rows.append({oneLine(result.group), oneLine(result.name), outcomeName(result.outcome),
+        rows.append({oneLineText(result.group), oneLineText(result.name), outcomeName(result.outcome),
                      result.outcome == Outcome::Info || result.outcome == Outcome::Skipped
                          ? QString()
                          : QStringLiteral("%1 s").arg(result.seconds, 0, 'f', 2)});
@@ -58,7 +49,7 @@ QByteArray writeTable(const Report &report)
     };
 
     QString text = QStringLiteral("Korvel Verify %1: workstation report for %2, %3 UTC\n\n")
-                       .arg(oneLine(report.programVersion), oneLine(report.host),
+                       .arg(oneLineText(report.programVersion), oneLineText(report.host),
                             report.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     text += line(header, QStringLiteral("DETAILS"));
     for (qsizetype i = 0; i < rows.size(); ++i)

@@ -9,22 +9,13 @@
 namespace report {
 namespace {
 
-// Text from a report may hold line breaks and control characters: one line
-// each, and nothing reaches the terminal raw.
-QString oneLine(const QString &text)
-{
-    QString line = text;
-    line.replace(QLatin1Char('\n'), QStringLiteral(" / "));
-    return visibleText(line);
-}
-
 // A list of host names, wrapped to lines of about 100 characters.
 QString wrappedHosts(const QStringList &hosts, const QString &indent)
 {
     QString text = indent;
     qsizetype lineLength = indent.size();
     for (qsizetype i = 0; i < hosts.size(); ++i) {
-        const QString name = oneLine(hosts.at(i)) + (i + 1 < hosts.size() ? QStringLiteral(",") : QString());
+        const QString name = oneLineText(hosts.at(i)) + (i + 1 < hosts.size() ? QStringLiteral(",") : QString());
         if (lineLength > indent.size() && lineLength + 1 + name.size() > 100) {
             text += QLatin1Char('\n') + indent;
             lineLength = indent.size();
@@ -47,9 +38,9 @@ QString troubleSection(const QList<CheckTrouble> &troubles, const QString &headi
                     .arg(trouble.hostCount)
                     .arg(hostCount)
                     .arg(hostCount == 1 ? QStringLiteral("host") : QStringLiteral("hosts"),
-                         oneLine(checkTitle(trouble.id, trouble.group, trouble.name)));
+                         oneLineText(checkTitle(trouble.id, trouble.group, trouble.name)));
         for (const FixGroup &group : trouble.fixes) {
-            text += QStringLiteral("  fix: %1\n").arg(group.fix.isEmpty() ? QStringLiteral("(none given)") : oneLine(group.fix));
+            text += QStringLiteral("  fix: %1\n").arg(group.fix.isEmpty() ? QStringLiteral("(none given)") : oneLineText(group.fix));
             text += wrappedHosts(group.hosts, QStringLiteral("    "));
         }
         text += QLatin1Char('\n');
@@ -64,9 +55,9 @@ QString troubleIds(const HostReport &host)
     QStringList warned;
     for (const HostCheck &check : host.checks) {
         if (check.outcome == Outcome::Failed)
-            failed.append(oneLine(check.id));
+            failed.append(oneLineText(check.id));
         else if (check.outcome == Outcome::Warning)
-            warned.append(oneLine(check.id));
+            warned.append(oneLineText(check.id));
     }
     QString text = failed.join(QStringLiteral(", "));
     if (!warned.isEmpty())
@@ -81,10 +72,10 @@ QString hostTable(const FleetSummary &fleet)
                              QStringLiteral("VERSION"),  QStringLiteral("STARTED (UTC)"), QStringLiteral("TIME")};
     QList<QStringList> rows{header};
     for (const HostReport &host : fleet.hosts) {
-        rows.append({oneLine(host.host), host.passed ? QStringLiteral("passed") : QStringLiteral("NOT passed"),
+        rows.append({oneLineText(host.host), host.passed ? QStringLiteral("passed") : QStringLiteral("NOT passed"),
                      QString::number(host.count(Outcome::Passed)), QString::number(host.count(Outcome::Warning)),
                      QString::number(host.count(Outcome::Failed)), QString::number(host.count(Outcome::Skipped)),
-                     oneLine(host.programVersion), shortTime(host.started),
+                     oneLineText(host.programVersion), shortTime(host.started),
                      QStringLiteral("%1 s").arg(host.seconds, 0, 'f', 1), troubleIds(host)});
     }
     rows.first().append(QStringLiteral("NOT PASSED"));
@@ -125,7 +116,7 @@ QByteArray writeSummaryTable(const FleetSummary &fleet)
     if (!fleet.skipped.isEmpty()) {
         text += QStringLiteral("Files left out:\n");
         for (const SkippedFile &file : fleet.skipped)
-            text += QStringLiteral("  %1: %2\n").arg(visibleText(fileNameText(file.fileName)), oneLine(file.reason));
+            text += QStringLiteral("  %1: %2\n").arg(visibleText(fileNameText(file.fileName)), oneLineText(file.reason));
         text += QLatin1Char('\n');
     }
     if (!fleet.setAside.isEmpty()) {
