@@ -279,11 +279,26 @@ void buildChildren(const ShapeRecord &record, QWidget &widget)
     }
 }
 
+// The face a design names where it names none, MS Sans Serif of 8.25
+// points; the Windows faces are drawn by faces of their widths where the
+// desktop lacks them: the same text in the same faces as the program shows.
+QFont designDefaultFont()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Calibri Light"), {QStringLiteral("Carlito")});
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 } // namespace
 
 std::unique_ptr<QWidget> buildBareForm(const DesignShape &shape)
 {
     auto root = std::make_unique<QWidget>();
+    root->setFont(designDefaultFont());
     root->setObjectName(text(shape.name));
     root->setWindowTitle(text(shape.caption));
     root->resize(pixels(shape.width), pixels(shape.height));

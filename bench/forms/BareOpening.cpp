@@ -15,6 +15,9 @@ BareOpening::BareOpening(const DesignShape &shape)
     : m_shape(shape)
     , m_area(new QMdiArea)
 {
+    // As the program's frame: a child larger than the area scrolls into view.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_frame.setCentralWidget(m_area);
     for (const char *title : {"URL", "ODBC", "Remove", "Forms"})
         m_frame.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("entry"));

@@ -17,6 +17,7 @@
 #include <QProcessEnvironment>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace bench {
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kRunTimeoutMilliseconds = 120'000;
 constexpr char kDeltaKey[] = "resident-delta ";
+constexpr char kAnonymousDeltaKey[] = "anonymous-delta ";
 
 // The product screen's design text and its shape, as the benchmark's
 // comparison reads them; false if the program has no such design.
@@ -77,6 +79,7 @@ int printOpeningMemory(const QString &side, const QString &productScreen, int fo
     }
     QCoreApplication::processEvents();
     const std::optional<long> before = residentKibibytes();
+    const std::optional<long> anonymousBefore = residentKibibytes("RssAnon");
     QMdiSubWindow *window = opening->open();
     if (!window || !waitForFirstPaint(*window)) {
         std::fprintf(stderr, "bench_forms: the %s window did not open and paint\n", qPrintable(side));
@@ -84,15 +87,17 @@ int printOpeningMemory(const QString &side, const QString &productScreen, int fo
     }
     QCoreApplication::processEvents();
     const std::optional<long> after = residentKibibytes();
-    if (!before || !after) {
+    const std::optional<long> anonymousAfter = residentKibibytes("RssAnon");
+    if (!before || !after || !anonymousBefore || !anonymousAfter) {
         std::fprintf(stderr, "bench_forms: cannot read /proc/self/status\n");
         return 1;
     }
     std::printf("%s%ld\n", kDeltaKey, *after - *before);
+    std::printf("%s%ld\n", kAnonymousDeltaKey, *anonymousAfter - *anonymousBefore);
     return 0;
 }
 
-std::optional<double> runOpeningMemory(const QStringList &sideAndScreen)
+std::optional<OpeningMemory> runOpeningMemory(const QStringList &sideAndScreen)
 {
     const QString side = sideAndScreen.value(0);
     QProcess process;
@@ -107,16 +112,25 @@ std::optional<double> runOpeningMemory(const QStringList &sideAndScreen)
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
+    std::optional<double> resident;
+    std::optional<double> anonymous;
+    const auto valueAfter = [](const QByteArray &line, const char *key, std::optional<double> &value) {
+        if (!line.startsWith(key))
+            return;
+        bool ok = false;
+        const double kibibytes = line.mid(qsizetype(std::strlen(key))).trimmed().toDouble(&ok);
+        if (ok)
+            value = kibibytes;
+    };
     for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-        if (line.startsWith(kDeltaKey)) {
-            bool ok = false;
-            const double kibibytes = line.mid(qsizetype(sizeof kDeltaKey) - 1).trimmed().toDouble(&ok);
-            if (ok)
-                return kibibytes;
-        }
+        valueAfter(line, kDeltaKey, resident);
+        valueAfter(line, kAnonymousDeltaKey, anonymous);
     }
-    std::fprintf(stderr, "bench_forms: the %s memory run printed no delta\n", qPrintable(side));
-    return std::nullopt;
+    if (!resident || !anonymous) {
+        std::fprintf(stderr, "bench_forms: the %s memory run printed no delta\n", qPrintable(side));
+        return std::nullopt;
+    }
+    return OpeningMemory{*resident, *anonymous};
 }
 
 } // namespace bench

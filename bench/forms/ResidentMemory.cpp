@@ -4,15 +4,16 @@
 
 namespace bench {
 
-std::optional<long> residentKibibytes()
+std::optional<long> residentKibibytes(const char *field)
 {
+    const QByteArray key = QByteArray(field) + ':';
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return std::nullopt;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
+        if (line.startsWith(key)) {
             bool ok = false;
-            const long kibibytes = line.mid(6).trimmed().split(' ').value(0).toLong(&ok);
+            const long kibibytes = line.mid(key.size()).trimmed().split(' ').value(0).toLong(&ok);
             if (ok)
                 return kibibytes;
         }

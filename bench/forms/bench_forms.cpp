@@ -71,15 +71,22 @@ struct Timings {
     bench::Samples firstOpening; // the program, with a fresh library
     bench::Samples laterOpening; // the program, its user controls' designs kept
     bench::Samples bare;
+    // Of the same openings, the time to the window built (open() returned).
+    bench::Samples firstBuilt;
+    bench::Samples laterBuilt;
+    bench::Samples bareBuilt;
 };
 
 // Milliseconds from opening to painted, or the instructions executed when
 // counting them; the window is closed again after.
-std::optional<double> timeOpening(bench::FormOpening &side, qsizetype *widgets = nullptr)
+std::optional<double> timeOpening(bench::FormOpening &side, qsizetype *widgets = nullptr,
+                                  double *builtMilliseconds = nullptr)
 {
     const bench::InstructionCount instructions;
     const bench::Stopwatch stopwatch;
     QMdiSubWindow *window = side.open();
+    if (builtMilliseconds)
+        *builtMilliseconds = stopwatch.elapsedMilliseconds();
     if (!window) {
         bench::printLine(QStringLiteral("  %1: the window did not open").arg(side.name()));
         return std::nullopt;
@@ -112,13 +119,17 @@ bool runRound(bench::ProgramOpening &program, bench::BareOpening &bare, Timings 
     for (const Opening opening : order) {
         if (opening == First)
             program.forgetDesign();
-        const std::optional<double> elapsed = timeOpening(opening == Bare ? static_cast<bench::FormOpening &>(bare)
-                                                                          : program);
+        double built = 0;
+        const std::optional<double> elapsed =
+            timeOpening(opening == Bare ? static_cast<bench::FormOpening &>(bare) : program, nullptr, &built);
         if (!elapsed)
             return false;
-        if (timings)
+        if (timings) {
             (opening == Bare ? timings->bare : opening == First ? timings->firstOpening : timings->laterOpening)
                 .add(*elapsed);
+            (opening == Bare ? timings->bareBuilt : opening == First ? timings->firstBuilt : timings->laterBuilt)
+                .add(built);
+        }
     }
     return true;
 }
@@ -137,18 +148,24 @@ int measureMemory(const ProductScreen *screen = nullptr, double goal = kMemoryGo
     const QString label = screen ? QString::fromLatin1(screen->name) : QStringLiteral("forms");
     bench::Samples program;
     bench::Samples bare;
+    bench::Samples programAnonymous;
+    bench::Samples bareAnonymous;
     for (int run = 0; run < kMemoryRuns; ++run) {
-        const std::optional<double> programGrowth =
+        const std::optional<bench::OpeningMemory> programGrowth =
             bench::runOpeningMemory(QStringList{QStringLiteral("program")} + screenArguments);
-        const std::optional<double> bareGrowth =
+        const std::optional<bench::OpeningMemory> bareGrowth =
             bench::runOpeningMemory(QStringList{QStringLiteral("bare")} + screenArguments);
         if (!programGrowth || !bareGrowth)
             return bench::reportBrokenRun("bench_forms", QStringLiteral("a memory run failed"));
-        program.add(*programGrowth);
-        bare.add(*bareGrowth);
+        program.add(programGrowth->resident);
+        bare.add(bareGrowth->resident);
+        programAnonymous.add(programGrowth->anonymous);
+        bareAnonymous.add(bareGrowth->anonymous);
     }
     bench::printLine(QStringLiteral("  resident set growth, minimum: program %1, bare %2")
                          .arg(mebibytes(program.minimum()), mebibytes(bare.minimum())));
+    bench::printLine(QStringLiteral("  of it private (RssAnon), median: program %1, bare %2")
+                         .arg(mebibytes(programAnonymous.median()), mebibytes(bareAnonymous.median())));
     bench::printLine(QStringLiteral("%1 memory of one opening (%2 runs each, median): program %3, bare %4, %5")
                          .arg(label)
                          .arg(kMemoryRuns)
@@ -182,6 +199,9 @@ bool compareOpenings(const QString &label, bench::ProgramOpening &program, bench
         bench::printLine(QStringLiteral("  to window painted, minimum: program first %1, later %2, bare %3")
                              .arg(format(timings.firstOpening.minimum()), format(timings.laterOpening.minimum()),
                                   format(timings.bare.minimum())));
+        bench::printLine(QStringLiteral("  of it to the window built, median: program first %1, later %2, bare %3")
+                             .arg(format(timings.firstBuilt.median()), format(timings.laterBuilt.median()),
+                                  format(timings.bareBuilt.median())));
     }
     const QString measure = counting ? QStringLiteral(", instructions") : QString();
     const double bareMedian = timings.bare.median();

@@ -10,20 +10,32 @@ namespace {
 
 constexpr char kFetcherPlugin[] = "verify_curl";
 
+constexpr char kWhatTheFetcherIs[] = "an HTTP client";
+
 } // namespace
 
 Result<InternetTransfer *> InternetTransfer::create(QObject *parent)
 {
-    Result<UrlFetcher *> fetcher = loadProgramInterface<UrlFetcher>(kFetcherPlugin, "an HTTP client");
-    if (!fetcher)
-        return Failure{fetcher.description()};
-    return new InternetTransfer(*fetcher.value(), parent);
+    const Status installed = inspectProgramInterface<UrlFetcher>(kFetcherPlugin, kWhatTheFetcherIs);
+    if (!installed)
+        return Failure{installed.description()};
+    return new InternetTransfer(parent);
 }
 
-InternetTransfer::InternetTransfer(const UrlFetcher &fetcher, QObject *parent)
+InternetTransfer::InternetTransfer(QObject *parent)
     : QObject(parent)
-    , m_fetcher(fetcher)
 {
+}
+
+Result<const UrlFetcher *> InternetTransfer::fetcher() const
+{
+    if (!m_fetcher) {
+        Result<UrlFetcher *> loaded = loadProgramInterface<UrlFetcher>(kFetcherPlugin, kWhatTheFetcherIs);
+        if (!loaded)
+            return Failure{loaded.description()};
+        m_fetcher = loaded.value();
+    }
+    return m_fetcher;
 }
 
 Result<QString> InternetTransfer::openUrl(const QString &address) const
@@ -36,6 +48,10 @@ Result<QString> InternetTransfer::openUrl(const QString &address) const
 
 FetchAttempt InternetTransfer::fetch(const QString &address) const
 {
+    const Result<const UrlFetcher *> client = fetcher();
+    if (!client)
+        return FetchAttempt{FetchError::ClientUnavailable, client.description(), {}};
+
     FetchRequest request;
     request.url = address.toUtf8();
     request.connectTimeoutMs = long(m_connectTimeout.count());
@@ -44,7 +60,7 @@ FetchAttempt InternetTransfer::fetch(const QString &address) const
     request.certificateAuthorityFile = m_certificateAuthorityFile.toLocal8Bit();
     request.userAgent = "Korvel Verify/" + QCoreApplication::applicationVersion().toUtf8();
 
-    return m_fetcher.fetch(request);
+    return client.value()->fetch(request);
 }
 
 } // namespace platform

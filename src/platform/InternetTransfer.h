@@ -26,14 +26,15 @@ public:
     static constexpr std::chrono::milliseconds kDefaultRequestTimeout{std::chrono::seconds(60)};
     static constexpr qint64 kDefaultMaximumResponseSize = 64 * 1024 * 1024;
 
-    // Loads the HTTP client plugin the first time; fails, naming what is
-    // missing, where it cannot be loaded.
+    // Fails, naming what is missing, where the HTTP client plugin is not
+    // installed or is not one. The plugin itself, with libcurl and its TLS
+    // stack under it (some 7 MiB), is loaded by the first transfer, so that
+    // a window that only holds the component does not pay for it.
     static Result<InternetTransfer *> create(QObject *parent = nullptr);
 
-    InternetTransfer(const UrlFetcher &fetcher, QObject *parent = nullptr);
-
     // Fetches the document at the address and returns once the transfer has
-    // ended, or fails with a description.
+    // ended, or fails with a description (also where the HTTP client cannot
+    // be loaded: FetchError::ClientUnavailable).
     Result<QString> openUrl(const QString &address) const;
     // The same transfer, giving what came back as it came (status, bytes,
     // content type, Date, timings), or why nothing came.
@@ -51,7 +52,11 @@ public:
     void setCertificateAuthorityFile(const QString &path) { m_certificateAuthorityFile = path; }
 
 private:
-    const UrlFetcher &m_fetcher;
+    explicit InternetTransfer(QObject *parent);
+    // The plugin's client, loaded on the first call.
+    Result<const UrlFetcher *> fetcher() const;
+
+    mutable const UrlFetcher *m_fetcher = nullptr;
     std::chrono::milliseconds m_connectTimeout = kDefaultConnectTimeout;
     std::chrono::milliseconds m_requestTimeout = kDefaultRequestTimeout;
     qint64 m_maximumResponseSize = kDefaultMaximumResponseSize;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonObject>
 #include <QPluginLoader>
 
 namespace platform {
@@ -53,27 +54,45 @@ void setPluginDirectories(const QStringList &directories)
     overriddenDirectories() = directories;
 }
 
-Result<QObject *> loadProgramPlugin(const QString &name)
+Result<QString> findProgramPlugin(const QString &name)
 {
     const QString fileName = pluginFileName(name);
-    QString path;
     for (const QString &directory : pluginDirectories()) {
         const QFileInfo candidate(QDir(directory), fileName);
-        if (candidate.exists()) {
-            path = candidate.absoluteFilePath();
-            break;
-        }
+        if (candidate.exists())
+            return candidate.absoluteFilePath();
     }
-    if (path.isEmpty()) {
-        return Failure{QStringLiteral("The plugin %1 is not installed (looked in %2).")
-                           .arg(fileName, pluginDirectories().join(QStringLiteral(", ")))};
-    }
+    return Failure{QStringLiteral("The plugin %1 is not installed (looked in %2).")
+                       .arg(fileName, pluginDirectories().join(QStringLiteral(", ")))};
+}
+
+Result<QObject *> loadProgramPlugin(const QString &name)
+{
+    const Result<QString> path = findProgramPlugin(name);
+    if (!path)
+        return Failure{path.description()};
 
     // QPluginLoader keeps one root object per library file for the whole run.
-    QPluginLoader loader(path);
+    QPluginLoader loader(path.value());
     if (QObject *root = loader.instance())
         return root;
-    return Failure{QStringLiteral("The plugin %1 cannot be loaded: %2").arg(fileName, loader.errorString())};
+    return Failure{QStringLiteral("The plugin %1 cannot be loaded: %2").arg(pluginFileName(name), loader.errorString())};
+}
+
+Status inspectProgramPlugin(const QString &name, const char *interfaceId, const char *whatItMustBe)
+{
+    const Result<QString> path = findProgramPlugin(name);
+    if (!path)
+        return Failure{path.description()};
+
+    // Qt reads a plugin's metadata from the file without loading it.
+    QPluginLoader loader(path.value());
+    const QJsonObject metaData = loader.metaData();
+    if (metaData.isEmpty())
+        return Failure{QStringLiteral("The plugin %1 cannot be loaded: %2").arg(pluginFileName(name), loader.errorString())};
+    if (metaData.value(QLatin1StringView("IID")).toString() != QLatin1StringView(interfaceId))
+        return Failure{QStringLiteral("The plugin %1 is not %2.").arg(pluginFileName(name), QString::fromLatin1(whatItMustBe))};
+    return {};
 }
 
 } // namespace platform

@@ -25,6 +25,10 @@ QString installedPluginDirectory();
 // Tests point the loader at a folder of their own; an empty list restores the default.
 void setPluginDirectories(const QStringList &directories);
 
+// The plugin's file in the first folder that holds it, or a failure that
+// says where it was looked for.
+Result<QString> findProgramPlugin(const QString &name);
+
 // The plugin's root object, loaded once; or a failure that names the plugin
 // and what is missing.
 Result<QObject *> loadProgramPlugin(const QString &name);
@@ -41,6 +45,17 @@ Result<Interface *> loadProgramInterface(const char *name, const char *whatItMus
     if (auto *offered = qobject_cast<Interface *>(root.value()))
         return offered;
     return Failure{QStringLiteral("The plugin %1 is not %2.").arg(plugin, QString::fromLatin1(whatItMustBe))};
+}
+
+// Whether the plugin is installed and says, in its metadata, that it offers
+// the interface, read from its file without loading it or the libraries it
+// needs: for a component that loads its plugin only when first used.
+Status inspectProgramPlugin(const QString &name, const char *interfaceId, const char *whatItMustBe);
+
+template <typename Interface>
+Status inspectProgramInterface(const char *name, const char *whatItMustBe)
+{
+    return inspectProgramPlugin(QString::fromLatin1(name), qobject_interface_iid<Interface *>(), whatItMustBe);
 }
 
 } // namespace platform

@@ -34,6 +34,7 @@ enum class FetchError {
     TooLarge,             // the document is larger than the bound
     ProxyFailed,          // the proxy could not be reached or refused
     TooManyRedirects,
+    ClientUnavailable, // the HTTP client plugin or a library under it cannot be loaded
     Other,
 };
 

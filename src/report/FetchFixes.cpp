@@ -46,6 +46,8 @@ QString fetchFix(platform::FetchError error, const QString &address)
         return QStringLiteral("Have the redirects of %1 mended on the server: they loop or run past %2.")
             .arg(address)
             .arg(platform::kMaximumRedirects);
+    case FetchError::ClientUnavailable:
+        return QStringLiteral("Reinstall the verify package with what it depends on (apt install --reinstall verify).");
     case FetchError::Other:
         break;
     }

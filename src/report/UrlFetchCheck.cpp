@@ -36,7 +36,9 @@ CheckResult runUrlFetch(const platform::ComponentRegistry &registry, const QStri
         *attempt = fetched;
     if (!fetched.ok()) {
         result.message = fetched.description;
-        result.fix = fetchFix(fetched.error, address);
+        // A client that cannot be loaded is the installation's fault, not the address's.
+        result.fix = fetched.error == platform::FetchError::ClientUnavailable ? componentFix(fetched.description)
+                                                                               : fetchFix(fetched.error, address);
         return result;
     }
 

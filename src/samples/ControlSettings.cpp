@@ -1,6 +1,7 @@
 #include "ControlSettings.h"
 
 #include "DesignText.h"
+#include "FrameControl.h"
 #include "platform/components/DataControl.h"
 #include "platform/components/DataGrid.h"
 #include "platform/components/DatePicker.h"
@@ -139,6 +140,21 @@ QFont designFont(const FontSetting &setting)
     return font;
 }
 
+// A frame's font and colours are its caption's and its own back colour's,
+// kept apart from its palette and font, which its records would take.
+void applyFrameLook(const ControlRecord &record, FrameControl &frame)
+{
+    if (record.font)
+        frame.setCaptionFont(designFont(*record.font));
+    if (record.backColour)
+        frame.setBackColour(platform::resolveDesignColour(*record.backColour, frame.palette()));
+    if (record.foreColour)
+        frame.setCaptionColour(platform::resolveDesignColour(*record.foreColour, frame.palette()));
+    // Under a coloured container it keeps the system's colours, and so do its records.
+    if (aContainerHasColours(frame))
+        frame.setPalette(systemPalette(frame));
+}
+
 } // namespace
 
 Qt::Alignment horizontalAlignment(int alignment)
@@ -151,9 +167,13 @@ void applyCommonSettings(const ControlRecord &record, QWidget &control)
 {
     if (!record.enabled)
         control.setEnabled(false);
-    applyColours(record, control);
-    if (record.font)
-        control.setFont(designFont(*record.font));
+    if (auto *frame = qobject_cast<FrameControl *>(&control)) {
+        applyFrameLook(record, *frame);
+    } else {
+        applyColours(record, control);
+        if (record.font)
+            control.setFont(designFont(*record.font));
+    }
     if (!record.toolTip.empty())
         control.setToolTip(toQString(record.toolTip));
 }

@@ -5,6 +5,7 @@
 #include "DesignLibrary.h"
 #include "DesignText.h"
 #include "FormWidget.h"
+#include "FrameControl.h"
 #include "IntrinsicControls.h"
 #include "MenuTree.h"
 #include "platform/ComponentRegistry.h"
@@ -182,9 +183,10 @@ FormWidget &designRootOf(QWidget &control)
 
 // The records inside a container with a font of its own keep their design's
 // font: Qt passes a widget's font on to its children, and a combo box given
-// another font afterwards builds its drop-down list at once. So a frame's or
-// picture box's records go into a plain widget over its whole area that has
-// the design's font, and a tab control's pages take that font.
+// another font afterwards builds its drop-down list at once. So a picture
+// box's records go into a plain widget over its whole area that has the
+// design's font, and a tab control's pages take that font. (A frame keeps
+// its font to its caption and passes none on.)
 QWidget &holderOfRecords(QWidget &container, int tabCount)
 {
     const QFont designFont = designRootOf(container).font();
@@ -274,7 +276,9 @@ platform::Status FormBuilder::buildRecords(const ControlRecords &records, QWidge
             continue;
         if (!widget)
             return platform::Failure{QStringLiteral("'%1' holds records but is no container.").arg(toQString(record.name))};
-        QWidget &holder = record.font ? holderOfRecords(*widget, int(record.tabs.size())) : *widget;
+        // A frame keeps its font to its caption.
+        const bool passesFontOn = record.font && !qobject_cast<FrameControl *>(widget);
+        QWidget &holder = passesFontOn ? holderOfRecords(*widget, int(record.tabs.size())) : *widget;
         if (platform::Status children = buildRecords(record.children, holder, context); !children)
             return children;
     }

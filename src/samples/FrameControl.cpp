@@ -26,6 +26,26 @@ FrameControl::FrameControl(const QString &caption, QWidget *parent)
     setAutoFillBackground(true);
 }
 
+void FrameControl::setCaptionFont(const QFont &font)
+{
+    m_captionFont = font;
+    update();
+}
+
+void FrameControl::setCaptionColour(const QColor &colour)
+{
+    m_captionColour = colour;
+    update();
+}
+
+void FrameControl::setBackColour(const QColor &colour)
+{
+    m_backColour = colour;
+    // Filled by paintEvent(), not by the palette.
+    setAutoFillBackground(false);
+    update();
+}
+
 int FrameControl::captionTop() const
 {
     return m_caption.isEmpty() ? 0 : std::max(0, -y());
@@ -33,15 +53,16 @@ int FrameControl::captionTop() const
 
 int FrameControl::borderTop() const
 {
-    return m_caption.isEmpty() ? 0 : captionTop() + fontMetrics().height() / 2;
+    return m_caption.isEmpty() ? 0 : captionTop() + QFontMetrics(captionFont()).height() / 2;
 }
 
 QRect FrameControl::captionRect() const
 {
     if (m_caption.isEmpty())
         return {};
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, 0, 0), Qt::TextShowMnemonic, m_caption);
-    return QRect(kCaptionInset, captionTop(), text.width(), fontMetrics().height());
+    const QFontMetrics metrics(captionFont());
+    const QRect text = metrics.boundingRect(QRect(0, 0, 0, 0), Qt::TextShowMnemonic, m_caption);
+    return QRect(kCaptionInset, captionTop(), text.width(), metrics.height());
 }
 
 QRect FrameControl::borderRect() const
@@ -62,16 +83,7 @@ std::vector<std::pair<int, int>> FrameControl::topLineGaps(int lineY) const
     const QRect caption = captionRect();
     if (!caption.isNull())
         gaps.emplace_back(caption.left() - kCaptionGap, caption.right() + kCaptionGap);
-    // The records are the frame's named children, or those of the unnamed
-    // widget over its whole area that carries their font.
-    QList<const QWidget *> records;
-    for (const QWidget *child : findChildren<const QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!child->objectName().isEmpty())
-            records.append(child);
-        else if (child->geometry() == rect())
-            records.append(child->findChildren<const QWidget *>(Qt::FindDirectChildrenOnly));
-    }
-    for (const QWidget *record : records) {
+    for (const QWidget *record : findChildren<const QWidget *>(Qt::FindDirectChildrenOnly)) {
         const QRect area(record->mapTo(this, QPoint(0, 0)), record->size());
         if (!record->isHidden() && !record->objectName().isEmpty() && area.top() <= lineY && area.bottom() >= lineY)
             gaps.emplace_back(area.left() - kCaptionGap, area.right() + kCaptionGap);
@@ -83,6 +95,8 @@ std::vector<std::pair<int, int>> FrameControl::topLineGaps(int lineY) const
 void FrameControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (m_backColour)
+        painter.fillRect(rect(), *m_backColour);
     const QRect border = borderRect();
     const QRect caption = captionRect();
     const std::vector<std::pair<int, int>> gaps = topLineGaps(border.top());
@@ -104,7 +118,11 @@ void FrameControl::paintEvent(QPaintEvent *)
     drawRectangle(border.adjusted(0, 0, -1, -1), palette().color(QPalette::Dark));
     drawRectangle(border.adjusted(1, 1, 0, 0), palette().color(QPalette::Light));
     if (!caption.isNull()) {
-        style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
+        QPalette captionPalette = palette();
+        if (m_captionColour)
+            captionPalette.setColor(QPalette::WindowText, *m_captionColour);
+        painter.setFont(captionFont());
+        style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, captionPalette,
                               isEnabled(), m_caption, QPalette::WindowText);
     }
 }

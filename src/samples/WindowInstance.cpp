@@ -60,15 +60,21 @@ platform::Status WindowInstance::open(QMdiArea &area)
     if (isOpen())
         return {};
     platform::Status opened;
+    bool designLetGo = false;
     {
         const platform::Result<std::shared_ptr<const FormDescription>> found = design();
         if (!found)
             return platform::Failure{found.description()};
+        // A design kept by the library is lent, with no owner here.
+        designLetGo = found.value().use_count() == 1;
         opened = openFrom(*found.value(), area);
     }
-    // The design read for this opening is let go above; the pages it took
-    // go back to the system, not only to the allocator.
-    platform::returnFreedMemory();
+    // A design read for this opening alone is let go above; the pages it
+    // took go back to the system, not only to the allocator. Where nothing
+    // as large was let go, the allocator keeps its free pages: handing them
+    // back would only make the next window fault them in again.
+    if (designLetGo)
+        platform::returnFreedMemory();
     return opened;
 }
 

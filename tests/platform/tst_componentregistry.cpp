@@ -107,6 +107,12 @@ private Q_SLOTS:
                                                  << QStringLiteral("is not installed");
         QTest::newRow("transfer, not a library") << transfer << QStringLiteral("verify_curl.so") << broken
                                                  << QStringLiteral("cannot be loaded");
+        const platform::Result<QString> odbcPlugin = platform::findProgramPlugin(QStringLiteral("verify_odbc"));
+        QVERIFY2(odbcPlugin.ok(), qPrintable(odbcPlugin.description()));
+        QFile odbc(odbcPlugin.value());
+        QVERIFY(odbc.open(QIODevice::ReadOnly));
+        QTest::newRow("transfer, another program plugin") << transfer << QStringLiteral("verify_curl.so")
+                                                          << odbc.readAll() << QStringLiteral("is not an HTTP client");
         QTest::newRow("browser, not installed") << browser << QStringLiteral("verify_webengine.so") << QByteArray()
                                                 << QStringLiteral("is not installed");
         QTest::newRow("browser, not a library") << browser << QStringLiteral("verify_webengine.so") << broken

@@ -1,11 +1,16 @@
 #include "platform/InternetTransfer.h"
+#include "platform/PluginLoader.h"
 #include "platform/ProxyEnvironment.h"
+#include "support/LibraryLackingPlugin.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestCertificate.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
+#include <QScopeGuard>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using platform::FetchError;
@@ -48,6 +53,14 @@ public:
 private:
     const char *m_name;
 };
+
+bool libcurlLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    return maps.readAll().contains("/libcurl.so");
+}
 
 } // namespace
 
@@ -92,6 +105,40 @@ private Q_SLOTS:
         // What a proxy is asked for: the whole address.
         m_http.setResponse("http://proxied.invalid/page", LoopbackHttpServer::document("through the proxy"));
         m_https.setResponse("/secure", LoopbackHttpServer::document("saugus puslapis"));
+    }
+
+    // Runs before any transfer of the test has loaded the client.
+    void aClientThatCannotBeLoadedFailsTheTransferNotTheComponent()
+    {
+        const platform::Result<QString> installed = platform::findProgramPlugin(QStringLiteral("verify_curl"));
+        QVERIFY2(installed.ok(), qPrintable(installed.description()));
+        QTemporaryDir plugins;
+        const QString lacking = plugins.filePath(QStringLiteral("verify_curl.so"));
+        QVERIFY(QFile::copy(installed.value(), lacking));
+        const QString error = testsupport::makePluginLackLibrary(lacking, "libcurl.so.4", "libcurx.so.4");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        platform::setPluginDirectories({plugins.path()});
+        const auto restore = qScopeGuard([] { platform::setPluginDirectories({}); });
+
+        auto created = InternetTransfer::create(&m_owner);
+        QVERIFY2(created.ok(), qPrintable(created.description())); // the plugin is there and says what it is
+        const platform::FetchAttempt fetched = created.value()->fetch(m_http.url("/hello"));
+        QCOMPARE(fetched.error, FetchError::ClientUnavailable);
+        QVERIFY2(fetched.description.contains(u"verify_curl.so"), qPrintable(fetched.description));
+        QVERIFY2(fetched.description.contains(u"libcurx.so.4: cannot open shared object file"),
+                 qPrintable(fetched.description));
+        QCOMPARE(created.value()->openUrl(m_http.url("/hello")).description(), fetched.description);
+    }
+
+    void theClientIsLoadedByTheFirstTransfer()
+    {
+        QVERIFY(!libcurlLoaded());
+        InternetTransfer &inet = transfer();
+        QVERIFY(!libcurlLoaded());
+        const auto document = inet.openUrl(m_http.url("/hello"));
+        QVERIFY2(document.ok(), qPrintable(document.description()));
+        QCOMPARE(document.value(), QStringLiteral("Labas, pasauli"));
+        QVERIFY(libcurlLoaded());
     }
 
     void fetchesPlainAndSecurePages_data()

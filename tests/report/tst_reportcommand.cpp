@@ -11,12 +11,14 @@
 #include "platform/InternetTransfer.h"
 #include "platform/PluginLoader.h"
 #include "application/Application.h"
+#include "support/LibraryLackingPlugin.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestCertificate.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -118,6 +120,7 @@ private Q_SLOTS:
     void progressShowsEachStartAtTheTerminal();
     void pluginsFoundInEveryLayout_data();
     void pluginsFoundInEveryLayout();
+    void aMissingHttpLibraryFailsTheFetchWithItsPackage();
     void usageErrors_data();
     void usageErrors();
     void outputThroughTheShell_data();
@@ -694,6 +697,41 @@ void TestReportCommand::pluginsFoundInEveryLayout()
     QVERIFY2(!checks.isEmpty(), qPrintable(error));
     for (const QString &id : {QStringLiteral("url"), QStringLiteral("page"), QStringLiteral("odbc"),
                               QStringLiteral("component/MSCommLib.MSComm")})
+        QVERIFY2(checks.value(id).value(QStringLiteral("status")).toString() == u"passed", qPrintable(id));
+}
+
+// The HTTP client's plugin is there but libcurl is not: the component is
+// made (it loads the plugin only for a transfer), and the fetch fails naming
+// the library, with the installation's fix rather than the address's.
+void TestReportCommand::aMissingHttpLibraryFailsTheFetchWithItsPackage()
+{
+    const ProgramCopy copy(kProgram, kPluginDirectory, {});
+    QVERIFY2(copy.error().isEmpty(), qPrintable(copy.error()));
+    QString plugin;
+    for (const QString &folder : copy.pluginDirectories()) {
+        if (plugin.isEmpty() && QFileInfo::exists(folder + QStringLiteral("/verify_curl.so")))
+            plugin = folder + QStringLiteral("/verify_curl.so");
+    }
+    QVERIFY(!plugin.isEmpty());
+    const QString error = testsupport::makePluginLackLibrary(plugin, "libcurl.so.4", "libcurx.so.4");
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const ReportRun run = reporttesting::runProgram(
+        copy.program(), reportArguments(QStringLiteral("json")) << QStringLiteral("--odbc-password-file")
+                                                                 << writePasswordFile(QString::fromUtf8(TestDatabase::kPassword)));
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    QCOMPARE(run.exitStatus, 1);
+    QString parseError;
+    const QHash<QString, QJsonObject> checks = reporttesting::checksById(run.standardOutput, &parseError);
+    QVERIFY2(!checks.isEmpty(), qPrintable(parseError));
+    const QJsonObject url = checks.value(QStringLiteral("url"));
+    QCOMPARE(url.value(QStringLiteral("status")).toString(), QStringLiteral("failed"));
+    QVERIFY2(url.value(QStringLiteral("message")).toString().contains(u"libcurx.so.4: cannot open shared object file"),
+             qPrintable(url.value(QStringLiteral("message")).toString()));
+    QCOMPARE(url.value(QStringLiteral("fix")).toString(),
+             QStringLiteral("Install the package that holds libcurx.so.4 (apt-file search libcurx.so.4 names it)."));
+    for (const QString &id : {QStringLiteral("component/InetCtlsObjects.Inet"), QStringLiteral("page"),
+                              QStringLiteral("odbc")})
         QVERIFY2(checks.value(id).value(QStringLiteral("status")).toString() == u"passed", qPrintable(id));
 }
 

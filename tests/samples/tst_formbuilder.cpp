@@ -2,8 +2,10 @@
 #include "platform/InternetTransfer.h"
 #include "samples/FormBuilder.h"
 #include "samples/FormWidget.h"
+#include "samples/FrameControl.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +26,33 @@ ControlRecord record(std::string name, std::string kind, samples::Place place = 
     control.kind = std::move(kind);
     control.place = place;
     return control;
+}
+
+// An empty window of 6000 x 3000 twips.
+FormDescription emptyDesign(std::string name)
+{
+    FormDescription design;
+    design.name = std::move(name);
+    design.clientWidth = 6000;
+    design.clientHeight = 3000;
+    return design;
+}
+
+// The first of the controls that does not show the system's colours, or
+// nothing when all of them do.
+QString controlWithColoursOfItsOwn(const QWidget &form, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        const QWidget *control = samples::findControl<QWidget>(&form, name);
+        if (!control)
+            return QString::fromLatin1(name) + u" is missing"_s;
+        const QPalette system = QApplication::palette(control);
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Text, QPalette::WindowText}) {
+            if (control->palette().color(role) != system.color(role))
+                return QString::fromLatin1(name);
+        }
+    }
+    return {};
 }
 
 FormDescription sampleDesign()
@@ -102,10 +131,7 @@ private Q_SLOTS:
     // every control with a window.
     void theRecordsOfAContainerStackByOneRule()
     {
-        FormDescription design;
-        design.name = "frmKlodai";
-        design.clientWidth = 6000;
-        design.clientHeight = 3000;
+        FormDescription design = emptyDesign("frmKlodai");
         ControlRecord inside = record("Command2", "CommandButton", {300, 300, 600, 600});
         ControlRecord frame = record("Frame1", "Frame", {0, 0, 3000, 1500});
         ControlRecord later = record("Frame2", "Frame", {1500, 300, 600, 600});
@@ -156,10 +182,7 @@ private Q_SLOTS:
         samples::FontSetting arial;
         arial.face = "Arial";
         arial.points = 9.75;
-        FormDescription design;
-        design.name = "frmSriftai";
-        design.clientWidth = 6000;
-        design.clientHeight = 3000;
+        FormDescription design = emptyDesign("frmSriftai");
         ControlRecord frame = record("Frame1", "Frame", {0, 0, 6000, 3000});
         frame.font = frameFont;
         ControlRecord first = record("Text1", "TextBox", {150, 300, 1500, 300});
@@ -190,13 +213,18 @@ private Q_SLOTS:
         auto built = samples::FormBuilder(registry).build(design);
         QVERIFY2(built.ok(), qPrintable(built.description()));
         const QWidget &form = *built.value();
+        // A frame's font is its caption's; the frame passes none on.
         const auto fontOf = [&form](const char *name) {
             const QWidget *control = samples::findControl<QWidget>(&form, name);
+            if (const auto *frame = qobject_cast<const samples::FrameControl *>(control))
+                return frame->captionFont();
             return control ? control->font() : QFont();
         };
 
         QCOMPARE(fontOf("Frame1").family(), frameFace);
         QCOMPARE(fontOf("Frame1").bold(), frameBold);
+        for (const char *name : {"Frame1", "Frame3"})
+            QCOMPARE(samples::findControl<QWidget>(&form, name)->font(), form.font());
         for (const char *name : {"Text1", "Combo1", "Label1", "Text5", "Combo2", "Frame4"}) {
             QCOMPARE(fontOf(name).family(), u"Arial"_s);
             QCOMPARE(fontOf(name).pointSizeF(), 9.75);
@@ -223,10 +251,7 @@ private Q_SLOTS:
     {
         QFETCH(quint32, back);
         QFETCH(QColor, shown);
-        FormDescription design;
-        design.name = "frmSpalvos";
-        design.clientWidth = 6000;
-        design.clientHeight = 3000;
+        FormDescription design = emptyDesign("frmSpalvos");
         design.backColour = back;
         ControlRecord field = record("Text1", "TextBox", {150, 300, 1500, 300});
         ControlRecord label = record("Label1", "Label", {150, 900, 1500, 300});
@@ -239,13 +264,50 @@ private Q_SLOTS:
 
         QVERIFY(form.autoFillBackground());
         QCOMPARE(form.palette().color(QPalette::Window), shown);
-        for (const char *name : {"Text1", "Label1"}) {
-            const QWidget *control = samples::findControl<QWidget>(&form, name);
-            QVERIFY(control);
-            const QPalette system = QApplication::palette(control);
-            for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Text, QPalette::WindowText})
-                QCOMPARE(control->palette().color(role), system.color(role));
+        const QString coloured = controlWithColoursOfItsOwn(form, {"Text1", "Label1"});
+        QVERIFY2(coloured.isEmpty(), qPrintable(coloured));
+    }
+
+    // A frame's colours are its own, as its font is: its back colour fills
+    // it and its fore colour draws its caption, while the records inside
+    // keep the system's colours, with no palette of their own.
+    void aFramesColoursAreItsOwn()
+    {
+        FormDescription design = emptyDesign("frmRemelis");
+        ControlRecord frame = record("Frame1", "Frame", {0, 0, 6000, 3000});
+        frame.caption = "Antraštė";
+        frame.backColour = 0x00C0FFFF;
+        frame.foreColour = 0x000000FF;
+        ControlRecord field = record("Text1", "TextBox", {150, 300, 1500, 300});
+        ControlRecord label = record("Label1", "Label", {150, 900, 1500, 300});
+        label.caption = "Tekstas";
+        frame.children = {field, label};
+        design.controls = {frame};
+        const platform::ComponentRegistry registry = platform::ComponentRegistry::standard();
+        auto built = samples::FormBuilder(registry).build(design);
+        QVERIFY2(built.ok(), qPrintable(built.description()));
+        QWidget &form = *built.value();
+        const auto *box = samples::findControl<samples::FrameControl>(&form, "Frame1");
+        QVERIFY(box);
+        const QColor back(0xFF, 0xFF, 0xC0);
+        const QColor red(0xFF, 0, 0);
+        QCOMPARE(box->backColour(), std::optional<QColor>(back));
+        QCOMPARE(box->captionColour(), std::optional<QColor>(red));
+        for (const QWidget *widget : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!widget->testAttribute(Qt::WA_SetPalette), qPrintable(widget->objectName()));
+        const QString coloured = controlWithColoursOfItsOwn(form, {"Text1", "Label1"});
+        QVERIFY2(coloured.isEmpty(), qPrintable(coloured));
+
+        const QImage drawn = form.grab().toImage();
+        const QRect inside = box->borderRect().adjusted(4, 4, -4, -4);
+        QCOMPARE(drawn.pixelColor(inside.right(), inside.bottom()), back); // where no record stands
+        int redPixels = 0; // the caption's, drawn smooth
+        const QRect caption(QPoint(0, 0), QSize(box->width(), box->borderRect().top() * 2 + 2));
+        for (int y = caption.top(); y <= caption.bottom(); ++y) {
+            for (int x = caption.left(); x <= caption.right(); ++x)
+                redPixels += qRed(drawn.pixel(x, y)) > 160 && qGreen(drawn.pixel(x, y)) < 96 && qBlue(drawn.pixel(x, y)) < 96;
         }
+        QVERIFY2(redPixels > 10, qPrintable(QString::number(redPixels)));
     }
 
     // Qt lists a widget's children from the bottom up, to an accessibility

@@ -11,6 +11,7 @@
 #include "platform/components/TreeView.h"
 #include "samples/ControlSettings.h"
 #include "samples/FormBuilder.h"
+#include "samples/FrameControl.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -188,7 +189,9 @@ private Q_SLOTS:
         samples::applyDesignDefaultFont(*root); // as the window a user control is placed in
         const QWidget *found = controlOf(*root, control);
         QVERIFY(found);
-        const QFont font = found->font();
+        // A frame's font is its caption's.
+        const auto *frame = qobject_cast<const samples::FrameControl *>(found);
+        const QFont font = frame ? frame->captionFont() : found->font();
         QCOMPARE(font.family(), face.isEmpty() ? root->font().family() : face);
         QCOMPARE(font.pointSizeF(), points);
         QCOMPARE(font.bold(), bold);

@@ -96,8 +96,11 @@ private Q_SLOTS:
         const QWidget *control = controlOf(*root, label);
         QVERIFY(control);
         const QPalette system = QApplication::palette(control);
-        QCOMPARE(control->palette().color(QPalette::WindowText),
-                 text.isValid() ? text : system.color(QPalette::WindowText));
+        // A frame draws its caption in a colour of its own, outside its palette.
+        const auto *frame = qobject_cast<const samples::FrameControl *>(control);
+        const QColor shown = frame && frame->captionColour() ? *frame->captionColour()
+                                                             : control->palette().color(QPalette::WindowText);
+        QCOMPARE(shown, text.isValid() ? text : system.color(QPalette::WindowText));
         QCOMPARE(control->palette().color(QPalette::Window), system.color(QPalette::Window));
         QCOMPARE(control->palette().color(QPalette::Base), system.color(QPalette::Base));
     }

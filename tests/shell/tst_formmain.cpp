@@ -2,6 +2,7 @@
 #include "checks/LoadUrlWindow.h"
 #include "checks/OdbcWindow.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/InternetTransfer.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/MakerAddresses.h"
 #include "platform/PluginLoader.h"
@@ -116,8 +117,13 @@ private Q_SLOTS:
         maps.seek(0);
         QVERIFY(!maps.readAll().contains("libodbc"));
 
-        m_frame->urlCommand(1); // the first transfer component loads it
+        m_frame->urlCommand(1); // the window's transfer component does not load it
         QVERIFY(m_frame->getUrlWindow().isOpen());
+        maps.seek(0);
+        QVERIFY(!maps.readAll().contains("/libcurl.so"));
+        // The first transfer does, whatever comes of it (port 1 on the
+        // loopback: refused at once).
+        m_frame->getUrlWindow().inet1()->fetch(QStringLiteral("http://127.0.0.1:1/"));
         maps.seek(0);
         QVERIFY(maps.readAll().contains("/libcurl.so"));
 

@@ -14,6 +14,12 @@ DatePicker::DatePicker(QWidget *parent)
 
 void DatePicker::setCustomFormat(const QString &designFormat)
 {
+    // Setting a format reads the field again, which asks the system's time
+    // zone more than once; most designs give the empty format the picker
+    // already has.
+    if (m_formatShown && designFormat == m_customFormat)
+        return;
+    m_formatShown = true;
     m_customFormat = designFormat;
     setDisplayFormat(designFormat.isEmpty() ? locale().dateFormat(QLocale::ShortFormat)
                                             : qtDateTimeFormat(designFormat));

@@ -22,6 +22,7 @@ public:
 
 private:
     QString m_customFormat;
+    bool m_formatShown = false;
 };
 
 } // namespace platform
