@@ -26,7 +26,9 @@ constexpr qsizetype kWordSearch = 256;
 struct Piece {
     qsizetype start = 0;  // in the text being inserted
     qsizetype length = 0;
-    QString separatorBefore; // what comes between the previous piece and this one
+    // What comes between the previous piece and this one: a view into the
+    // text being inserted, as a page has hundreds of thousands of lines.
+    QStringView separatorBefore;
     bool lineBreakBefore = false;
 };
 
@@ -56,7 +58,7 @@ qsizetype cutPoint(QStringView run, qsizetype from)
 std::vector<Piece> cutIntoPieces(QStringView text)
 {
     std::vector<Piece> pieces;
-    QString separator;
+    QStringView separator;
     bool lineBreak = false;
     qsizetype lineStart = 0;
     auto addLine = [&](qsizetype end) {
@@ -64,7 +66,7 @@ std::vector<Piece> cutIntoPieces(QStringView text)
         do {
             const qsizetype cut = cutPoint(text.first(end), from);
             pieces.push_back({from, cut - from, separator, lineBreak});
-            separator.clear();
+            separator = {};
             lineBreak = false;
             from = cut;
         } while (from < end);
@@ -76,7 +78,7 @@ std::vector<Piece> cutIntoPieces(QStringView text)
             continue;
         }
         addLine(i);
-        separator = text.sliced(i, length).toString();
+        separator = text.sliced(i, length);
         lineBreak = true;
         i += length;
         lineStart = i;
@@ -94,7 +96,7 @@ QTextBlockFormat formatFor(const Piece &piece, const QString &lineBreak)
 {
     QTextBlockFormat format;
     if (!takesTheUsualBreak(piece, lineBreak))
-        format.setProperty(kSeparatorBefore, piece.separatorBefore);
+        format.setProperty(kSeparatorBefore, piece.separatorBefore.toString());
     return format;
 }
 
@@ -140,19 +142,32 @@ void MultiLineTextBox::setText(const QString &text)
     const std::vector<Piece> pieces = cutIntoPieces(text);
     const auto firstBreak = std::find_if(pieces.begin(), pieces.end(),
                                          [](const Piece &piece) { return piece.lineBreakBefore; });
-    m_lineBreak = firstBreak == pieces.end() ? QStringLiteral("\n") : firstBreak->separatorBefore;
+    m_lineBreak = firstBreak == pieces.end() ? QStringLiteral("\n") : firstBreak->separatorBefore.toString();
 
     // The document's own reading of plain text is the fast way in: one
-    // paragraph a piece, then the formats of the few that need one.
-    QString paragraphs;
-    paragraphs.reserve(text.size() + qsizetype(pieces.size()));
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            paragraphs += u'\n';
-        paragraphs += QStringView(text).sliced(pieces[i].start, pieces[i].length);
+    // paragraph a piece, then the formats of the few that need one. Text
+    // whose pieces are its lines, each after a line feed, is already that
+    // (most pages): it goes in without a copy, which for a large page
+    // would cost as much memory again.
+    const bool linesAsTheyAre = m_lineBreak == u"\n"
+                                && std::all_of(pieces.begin() + 1, pieces.end(), [](const Piece &piece) {
+                                       return piece.lineBreakBefore && piece.separatorBefore == u"\n";
+                                   });
+    if (linesAsTheyAre) {
+        setPlainText(text);
+    } else {
+        QString paragraphs;
+        paragraphs.reserve(text.size() + qsizetype(pieces.size()));
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (i > 0)
+                paragraphs += u'\n';
+            paragraphs += QStringView(text).sliced(pieces[i].start, pieces[i].length);
+        }
+        setPlainText(paragraphs);
     }
-    setPlainText(paragraphs);
 
+    if (linesAsTheyAre)
+        return; // every paragraph takes the usual break
     QTextDocument *doc = document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
@@ -177,7 +192,8 @@ void MultiLineTextBox::insertText(QTextCursor &cursor, const QString &inserted)
     const qsizetype caret = before.size() + inserted.size();
 
     std::vector<Piece> pieces = cutIntoPieces(text);
-    pieces.front().separatorBefore = separatorBefore(first);
+    const QString firstSeparator = separatorBefore(first);
+    pieces.front().separatorBefore = firstSeparator;
     pieces.front().lineBreakBefore = true;
 
     cursor.beginEditBlock();
