@@ -30,7 +30,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(VERIFY_PACKAGE_RECOMMENDS
     "odbc-mariadb, fonts-dejavu-core, fonts-liberation2, fonts-crosextra-carlito, ca-certificates, xdg-utils, qt6-wayland")
 set(depends_files $<TARGET_FILE:verify>)
-foreach(plugin IN ITEMS verify_curl verify_odbc verify_printdialog verify_serialport)
+foreach(plugin IN ITEMS verify_curl verify_odbc verify_printdialog verify_serialport verify_socket)
     if(TARGET ${plugin})
         list(APPEND depends_files $<TARGET_FILE:${plugin}>)
     endif()

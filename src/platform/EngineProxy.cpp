@@ -1,6 +1,7 @@
 #include "EngineProxy.h"
 
-#include <QHostAddress>
+#include "AddressLiteral.h"
+
 #include <QList>
 
 namespace platform {
@@ -17,8 +18,8 @@ bool isLocal(const QByteArray &host)
 {
     if (host == "localhost" || host.endsWith(".localhost"))
         return true;
-    const QHostAddress address(QString::fromLatin1(host));
-    return !address.isNull() && (address.isLoopback() || address.isLinkLocal());
+    const std::optional<AddressLiteral> address = readAddressLiteral(QString::fromLatin1(host));
+    return address && (address->loopback || address->linkLocal);
 }
 
 // Each entry matches as a suffix of the host, whatever precedes it; one

@@ -4,6 +4,7 @@
 #include "platform/components/ProgressBar.h"
 #include "platform/components/SerialPort.h"
 #include "platform/components/Socket.h"
+#include "platform/PluginLoader.h"
 #include "platform/components/TabStrip.h"
 #include "platform/components/UpDown.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -132,9 +134,22 @@ private Q_SLOTS:
     void socketIsNotConnected()
     {
         platform::Socket socket;
-        QVERIFY(socket.socket());
+        QVERIFY2(socket.socket(), qPrintable(socket.socketFailure()));
         QCOMPARE(socket.socket()->parent(), &socket);
         QCOMPARE(socket.socket()->state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(socket.socketFailure().isEmpty());
+    }
+
+    // The control is made without its plugin; only its socket needs it.
+    void aSocketWithoutItsPluginSaysWhy()
+    {
+        QTemporaryDir plugins;
+        platform::setPluginDirectories({plugins.path()});
+        platform::Socket socket;
+        QTcpSocket *made = socket.socket();
+        platform::setPluginDirectories({});
+        QVERIFY(!made);
+        QVERIFY2(socket.socketFailure().contains(u"verify_socket.so is not installed"), qPrintable(socket.socketFailure()));
     }
 
     void serialPortIsAClosedDevice()

@@ -1,8 +1,14 @@
 #include "Socket.h"
 
-#include <QTcpSocket>
+#include "platform/PluginLoader.h"
+#include "platform/SocketFactory.h"
 
 namespace platform {
+namespace {
+
+constexpr char kSocketPlugin[] = "verify_socket";
+
+} // namespace
 
 Socket::Socket(QObject *parent)
     : QObject(parent)
@@ -11,8 +17,15 @@ Socket::Socket(QObject *parent)
 
 QTcpSocket *Socket::socket()
 {
-    if (!m_socket)
-        m_socket = new QTcpSocket(this);
+    if (!m_socket) {
+        const Result<SocketFactory *> factory = loadProgramInterface<SocketFactory>(kSocketPlugin, "a socket driver");
+        if (!factory) {
+            m_socketFailure = factory.description();
+            return nullptr;
+        }
+        m_socketFailure.clear();
+        m_socket = factory.value()->createSocket(this);
+    }
     return m_socket;
 }
 

@@ -1,7 +1,8 @@
 #include "NameReadiness.h"
 
+#include "platform/AddressLiteral.h"
+
 #include <QElapsedTimer>
-#include <QHostAddress>
 #include <QUrl>
 
 #include <netdb.h>
@@ -54,7 +55,7 @@ CheckResult nameReadiness(const QStringList &addresses, const QStringList &proxi
     QStringList slow;
     QStringList resolved;
     for (const QString &host : hosts) {
-        if (!QHostAddress(host).isNull()) {
+        if (platform::readAddressLiteral(host)) {
             result.details.append({host, QStringLiteral("an IP address, no lookup")});
             continue;
         }
