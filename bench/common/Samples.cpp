@@ -19,17 +19,41 @@ double Samples::minimum() const
     return m_values.empty() ? 0.0 : *std::min_element(m_values.begin(), m_values.end());
 }
 
+double Samples::medianRatioTo(const Samples &baseline) const
+{
+    Samples ratios;
+    const std::size_t rounds = std::min(m_values.size(), baseline.m_values.size());
+    for (std::size_t round = 0; round < rounds; ++round) {
+        if (baseline.m_values[round] > 0.0)
+            ratios.add(m_values[round] / baseline.m_values[round]);
+    }
+    return ratios.median();
+}
+
 QString formatMilliseconds(double milliseconds)
 {
     return QString::number(milliseconds, 'f', 1) + QStringLiteral(" ms");
 }
 
-QString formatRatio(double measured, double baseline, double goal)
+namespace {
+
+QString ratioAgainstGoal(double ratio, double goal)
 {
-    const double ratio = baseline > 0.0 ? measured / baseline : 0.0;
     return QStringLiteral("ratio %1 (goal <= %2, %3)")
         .arg(QString::number(ratio, 'f', 2), QString::number(goal), ratio <= goal ? QStringLiteral("met")
                                                                                    : QStringLiteral("missed"));
+}
+
+} // namespace
+
+QString formatRatio(double measured, double baseline, double goal)
+{
+    return ratioAgainstGoal(baseline > 0.0 ? measured / baseline : 0.0, goal);
+}
+
+QString formatRatio(const Samples &measured, const Samples &baseline, double goal)
+{
+    return ratioAgainstGoal(measured.medianRatioTo(baseline), goal);
 }
 
 } // namespace bench

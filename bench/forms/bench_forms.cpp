@@ -207,10 +207,10 @@ bool compareOpenings(const QString &label, bench::ProgramOpening &program, bench
     const double bareMedian = timings.bare.median();
     bench::printLine(QStringLiteral("%1 first opening (reading included)%2: program %3, bare %4, %5")
                          .arg(label, measure, format(timings.firstOpening.median()), format(bareMedian),
-                              bench::formatRatio(timings.firstOpening.median(), bareMedian, firstGoal)));
+                              bench::formatRatio(timings.firstOpening, timings.bare, firstGoal)));
     bench::printLine(QStringLiteral("%1 later openings%2: program %3, bare %4, %5")
                          .arg(label, measure, format(timings.laterOpening.median()), format(bareMedian),
-                              bench::formatRatio(timings.laterOpening.median(), bareMedian, laterGoal)));
+                              bench::formatRatio(timings.laterOpening, timings.bare, laterGoal)));
     return true;
 }
 

@@ -148,7 +148,7 @@ QString measurePage(const Page &page, int rounds, bench::WindowFetch &window, be
                                                              : ms(measured.curlCommand.median())));
     bench::printLine(QStringLiteral("get-url 10 MiB %1: window %2, libcurl + fromUtf8 + setPlainText %3, %4")
                          .arg(page.name, ms(measured.window.median()), ms(measured.baseline.median()),
-                              bench::formatRatio(measured.window.median(), measured.baseline.median(), kGoalRatio)));
+                              bench::formatRatio(measured.window, measured.baseline, kGoalRatio)));
     return QString();
 }
 

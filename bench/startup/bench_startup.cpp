@@ -126,10 +126,10 @@ int main(int argc, char *argv[])
               .arg(verifyMedian / emptyMedian, 0, 'f', 2));
     bench::printLine(QStringLiteral("start-up: verify %1, the frame made bare (MDI area, four menus) %2, %3")
               .arg(bench::formatMilliseconds(verifyMedian), bench::formatMilliseconds(menusMedian),
-                   bench::formatRatio(verifyMedian, menusMedian, kGoalRatio)));
+                   bench::formatRatio(verify.toShown, menus.toShown, kGoalRatio)));
     const double withoutBrowserMedian = verifyWithoutBrowser.toShown.median();
     bench::printLine(QStringLiteral("start-up with the browser plugin: present %1, absent %2, %3")
               .arg(bench::formatMilliseconds(verifyMedian), bench::formatMilliseconds(withoutBrowserMedian),
-                   bench::formatRatio(verifyMedian, withoutBrowserMedian, kBrowserPluginGoalRatio)));
+                   bench::formatRatio(verify.toShown, verifyWithoutBrowser.toShown, kBrowserPluginGoalRatio)));
     return 0;
 }
