@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -219,11 +220,16 @@ void TabControl::paintEvent(QPaintEvent *)
     frame.initFrom(this);
     frame.rect = pageRect();
     frame.shape = QTabBar::RoundedNorth;
-    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
     // The page shows the control's back colour (the button face unless the
     // design says otherwise), as the frames on it do, not the style's lighter
-    // panel.
-    painter.fillRect(frame.rect.adjusted(2, 2, -2, -2), palette().window());
+    // panel: of the style's frame only its border is drawn, as filling the
+    // whole page twice cost a large tab control a good part of its paint.
+    const QRect inside = frame.rect.adjusted(2, 2, -2, -2);
+    painter.save();
+    painter.setClipRegion(QRegion(frame.rect).subtracted(QRegion(inside)));
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+    painter.restore();
+    painter.fillRect(inside, palette().window());
 
     for (int tab = 0; tab < tabCount(); ++tab) {
         QStyleOptionTab option;
