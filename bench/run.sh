@@ -8,9 +8,9 @@
 # leaves that out.
 #
 # Usage: bench/run.sh [build directory]            (build/ by default)
-# Rounds: STARTUP_ROUNDS (default 20), GETURL_ROUNDS (default 7),
+# Rounds: STARTUP_ROUNDS (default 20), GETURL_ROUNDS (default 15),
 #         LOADURL_ROUNDS (default 5), ODBC_ROUNDS (default 20),
-#         FORMS_ROUNDS (default 15), REPORT_ROUNDS (default 7),
+#         FORMS_ROUNDS (default 25), REPORT_ROUNDS (default 7),
 #         SUMMARY_ROUNDS (default 5).
 set -euo pipefail
 
@@ -37,13 +37,13 @@ export VERIFY_TEST_MARIADB_DIR=$database_state
 
 "$build/bench/bench_startup" "${STARTUP_ROUNDS:-20}" | tee -a "$log"
 echo
-"$build/bench/bench_geturl" "${GETURL_ROUNDS:-7}" | tee -a "$log"
+"$build/bench/bench_geturl" "${GETURL_ROUNDS:-15}" | tee -a "$log"
 echo
 "$build/bench/bench_loadurl" "${LOADURL_ROUNDS:-5}" | tee -a "$log"
 echo
 "$build/bench/bench_odbc" "${ODBC_ROUNDS:-20}" | tee -a "$log"
 echo
-"$build/bench/bench_forms" "${FORMS_ROUNDS:-15}" | tee -a "$log"
+"$build/bench/bench_forms" "${FORMS_ROUNDS:-25}" | tee -a "$log"
 echo
 "$build/bench/bench_report" "${REPORT_ROUNDS:-7}" | tee -a "$log"
 echo

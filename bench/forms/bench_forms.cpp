@@ -11,7 +11,7 @@
 // callgrind (bench/run.sh) the openings are counted in instructions instead,
 // and memory is not measured.
 //
-// Usage: bench_forms [rounds [SCREEN]]   (15 by default, after 2 warm-up rounds;
+// Usage: bench_forms [rounds [SCREEN]]   (25 by default, after 2 warm-up rounds;
 //                                        a product screen named: that one alone)
 //        bench_forms --memory program|bare [SCREEN ENTRY]   (one memory run, used by the above;
 //                                                         with a product screen and its Forms entry)
@@ -42,7 +42,7 @@
 
 namespace {
 
-constexpr int kDefaultRounds = 15;
+constexpr int kDefaultRounds = 25;
 constexpr int kWarmUpRounds = 2;
 constexpr int kMemoryRuns = 5;
 // The generated screen's goals.

@@ -9,7 +9,7 @@
 // Under callgrind (bench/run.sh) the window and the baseline are counted in
 // instructions instead, on the short lines alone.
 //
-// Usage: bench_geturl [rounds]   (7 by default, after 1 warm-up round)
+// Usage: bench_geturl [rounds]   (15 by default, after 1 warm-up round)
 
 #include "common/Console.h"
 #include "common/Instructions.h"
@@ -28,7 +28,7 @@
 namespace {
 
 constexpr qsizetype kPageBytes = 10 * 1024 * 1024;
-constexpr int kDefaultRounds = 7;
+constexpr int kDefaultRounds = 15;
 constexpr int kWarmUpRounds = 1;
 constexpr double kGoalRatio = 1.1;
 
