@@ -109,8 +109,10 @@ private Q_SLOTS:
         // Our own plugins and the libraries only they bring: the libcurl of
         // the HTTP client plugin is libcurl.so (Qt Network may bring the
         // GnuTLS flavour, libcurl-gnutls.so, through libproxy).
+        // (Qt Network itself is not listed: Qt 6.8 on Debian 13 brings it
+        // into every start; the program no longer links it.)
         for (const char *library : {"/libcurl.so", "verify_curl", "WebEngine", "verify_webengine", "libodbc", "verify_odbc",
-                                    "libQt6Network", "verify_socket"})
+                                    "verify_socket"})
             QVERIFY2(!loaded.contains(library), library);
 
         m_frame->odbcCommand(0); // the connection comes with the first check, not the window
