@@ -27,6 +27,11 @@ QString pluginFileName(const QString &name)
 #endif
 }
 
+Failure cannotBeLoaded(const QString &name, const QPluginLoader &loader)
+{
+    return Failure{QStringLiteral("The plugin %1 cannot be loaded: %2").arg(pluginFileName(name), loader.errorString())};
+}
+
 } // namespace
 
 QString installedPluginDirectory()
@@ -76,7 +81,7 @@ Result<QObject *> loadProgramPlugin(const QString &name)
     QPluginLoader loader(path.value());
     if (QObject *root = loader.instance())
         return root;
-    return Failure{QStringLiteral("The plugin %1 cannot be loaded: %2").arg(pluginFileName(name), loader.errorString())};
+    return cannotBeLoaded(name, loader);
 }
 
 Status inspectProgramPlugin(const QString &name, const char *interfaceId, const char *whatItMustBe)
@@ -89,7 +94,7 @@ Status inspectProgramPlugin(const QString &name, const char *interfaceId, const 
     QPluginLoader loader(path.value());
     const QJsonObject metaData = loader.metaData();
     if (metaData.isEmpty())
-        return Failure{QStringLiteral("The plugin %1 cannot be loaded: %2").arg(pluginFileName(name), loader.errorString())};
+        return cannotBeLoaded(name, loader);
     if (metaData.value(QLatin1StringView("IID")).toString() != QLatin1StringView(interfaceId))
         return Failure{QStringLiteral("The plugin %1 is not %2.").arg(pluginFileName(name), QString::fromLatin1(whatItMustBe))};
     return {};

@@ -84,7 +84,7 @@ std::vector<std::pair<int, int>> FrameControl::topLineGaps(int lineY) const
     if (!caption.isNull())
         gaps.emplace_back(caption.left() - kCaptionGap, caption.right() + kCaptionGap);
     for (const QWidget *record : findChildren<const QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const QRect area(record->mapTo(this, QPoint(0, 0)), record->size());
+        const QRect area = record->geometry();
         if (!record->isHidden() && !record->objectName().isEmpty() && area.top() <= lineY && area.bottom() >= lineY)
             gaps.emplace_back(area.left() - kCaptionGap, area.right() + kCaptionGap);
     }
