@@ -25,7 +25,8 @@ std::optional<double> totalInFile(const QString &path)
         const QByteArray line = file.readLine();
         if (line.startsWith("totals:") || line.startsWith("summary:")) {
             bool ok = false;
-            const double total = line.mid(line.indexOf(':') + 1).trimmed().toDouble(&ok);
+            // Ir comes first; a run with the cache simulated adds more events after it.
+            const double total = line.mid(line.indexOf(':') + 1).simplified().split(' ').value(0).toDouble(&ok);
             if (ok)
                 return total;
         }

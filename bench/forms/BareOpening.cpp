@@ -52,9 +52,13 @@ QMdiSubWindow *BareOpening::open()
     window->setWindowTitle(form->windowTitle());
     window->setWidget(form.release());
     m_area->addSubWindow(window);
-    window->show();
-    // The client area gets the designed size once the frame's metrics are known.
-    window->resize(window->size() + (clientSize - window->widget()->size()));
+    if (m_shape.maximized) {
+        window->showMaximized(); // as the program opens a window its design keeps maximized
+    } else {
+        window->show();
+        // The client area gets the designed size once the frame's metrics are known.
+        window->resize(window->size() + (clientSize - window->widget()->size()));
+    }
     m_window = window;
     return window;
 }

@@ -106,7 +106,7 @@ std::string descriptionText(const DesignShape &shape)
 {
     std::string text = "# Generated for bench_forms.\nform " + shape.name + "\nrole window\ncaption "
         + quoted(shape.caption) + "\nsize " + std::to_string(shape.width) + " " + std::to_string(shape.height)
-        + "\nstate normal\n\ncontrols\n";
+        + "\nstate " + (shape.maximized ? "maximized" : "normal") + "\n\ncontrols\n";
     writeRecords(shape.records, 1, text);
     return text;
 }

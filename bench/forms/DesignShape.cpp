@@ -258,7 +258,7 @@ int countRecords(const std::vector<ShapeRecord> &records)
 
 DesignShape generateDesignShape(const std::string &name, int recordCount)
 {
-    DesignShape shape{name, "Parametrai", kWidth, kHeight, {}, {}};
+    DesignShape shape{name, "Parametrai", kWidth, kHeight, false, {}, {}};
     Names names;
     std::vector<LeafArea> areas;
 

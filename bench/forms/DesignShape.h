@@ -63,6 +63,7 @@ struct DesignShape {
     std::string caption;
     int width = 0; // client size in twips
     int height = 0;
+    bool maximized = false; // the window opens filling the MDI area
     std::vector<ShapeRecord> records;
     std::vector<ShapeMenu> menus; // the menu bar's entries, if the window has its own
 };

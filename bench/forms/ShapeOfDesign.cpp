@@ -77,6 +77,7 @@ DesignShape shapeOfDesign(const samples::FormDescription &design, const samples:
     shape.caption = design.caption;
     shape.width = design.clientWidth;
     shape.height = design.clientHeight;
+    shape.maximized = design.maximized;
     for (const samples::ControlRecord &record : design.controls)
         shape.records.push_back(shapeOf(record, library));
     for (const samples::MenuRecord &menu : design.menus)
