@@ -43,6 +43,22 @@ qsizetype separatorLength(QStringView text, qsizetype at)
     return 0;
 }
 
+// Where the next separator starts at or after from; the text's size if none.
+// A page is millions of characters: most leave at the first test, as every
+// separator is at most U+000D or at least U+2029.
+qsizetype nextSeparator(QStringView text, qsizetype from)
+{
+    const char16_t *characters = text.utf16();
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const char16_t c = characters[i];
+        if (c > u'\r' && c < 0x2029)
+            continue;
+        if (separatorLength(text, i) > 0)
+            return i;
+    }
+    return text.size();
+}
+
 qsizetype cutPoint(QStringView run, qsizetype from)
 {
     const qsizetype limit = from + MultiLineTextBox::kPieceLength;
@@ -71,12 +87,8 @@ std::vector<Piece> cutIntoPieces(QStringView text)
             from = cut;
         } while (from < end);
     };
-    for (qsizetype i = 0; i < text.size();) {
+    for (qsizetype i = nextSeparator(text, 0); i < text.size(); i = nextSeparator(text, i)) {
         const qsizetype length = separatorLength(text, i);
-        if (length == 0) {
-            ++i;
-            continue;
-        }
         addLine(i);
         separator = text.sliced(i, length);
         lineBreak = true;
@@ -85,6 +97,20 @@ std::vector<Piece> cutIntoPieces(QStringView text)
     }
     addLine(text.size());
     return pieces;
+}
+
+// Whether every separator is a line feed and no line is longer than a piece:
+// the text's lines are then its pieces as they are (most pages), and it can
+// go to the document whole, with no list of pieces made for it.
+bool linesArePieces(QStringView text)
+{
+    qsizetype lineStart = 0;
+    for (qsizetype i = nextSeparator(text, 0); i < text.size(); i = nextSeparator(text, i + 1)) {
+        if (text[i] != u'\n' || i - lineStart > MultiLineTextBox::kPieceLength)
+            return false;
+        lineStart = i + 1;
+    }
+    return text.size() - lineStart <= MultiLineTextBox::kPieceLength;
 }
 
 bool takesTheUsualBreak(const Piece &piece, const QString &lineBreak)
@@ -139,35 +165,28 @@ QString MultiLineTextBox::textBetween(int start, int end) const
 
 void MultiLineTextBox::setText(const QString &text)
 {
+    // The document's own reading of plain text is the fast way in: one
+    // paragraph a piece, then the formats of the few that need one. Text
+    // whose pieces are its lines goes in as it is, without a copy, which
+    // for a large page would cost as much memory again.
+    if (linesArePieces(text)) {
+        m_lineBreak = QStringLiteral("\n");
+        setPlainText(text);
+        return; // every paragraph takes the usual break
+    }
     const std::vector<Piece> pieces = cutIntoPieces(text);
     const auto firstBreak = std::find_if(pieces.begin(), pieces.end(),
                                          [](const Piece &piece) { return piece.lineBreakBefore; });
     m_lineBreak = firstBreak == pieces.end() ? QStringLiteral("\n") : firstBreak->separatorBefore.toString();
-
-    // The document's own reading of plain text is the fast way in: one
-    // paragraph a piece, then the formats of the few that need one. Text
-    // whose pieces are its lines, each after a line feed, is already that
-    // (most pages): it goes in without a copy, which for a large page
-    // would cost as much memory again.
-    const bool linesAsTheyAre = m_lineBreak == u"\n"
-                                && std::all_of(pieces.begin() + 1, pieces.end(), [](const Piece &piece) {
-                                       return piece.lineBreakBefore && piece.separatorBefore == u"\n";
-                                   });
-    if (linesAsTheyAre) {
-        setPlainText(text);
-    } else {
-        QString paragraphs;
-        paragraphs.reserve(text.size() + qsizetype(pieces.size()));
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (i > 0)
-                paragraphs += u'\n';
-            paragraphs += QStringView(text).sliced(pieces[i].start, pieces[i].length);
-        }
-        setPlainText(paragraphs);
+    QString paragraphs;
+    paragraphs.reserve(text.size() + qsizetype(pieces.size()));
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            paragraphs += u'\n';
+        paragraphs += QStringView(text).sliced(pieces[i].start, pieces[i].length);
     }
+    setPlainText(paragraphs);
 
-    if (linesAsTheyAre)
-        return; // every paragraph takes the usual break
     QTextDocument *doc = document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringDecoder>
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace platform {
@@ -357,9 +359,48 @@ QString describeCharset(const DocumentCharset &charset)
     return name + QStringLiteral(" (none declared)");
 }
 
+namespace {
+
+bool isSurrogate(char16_t c)
+{
+    return (c & 0xF800) == 0xD800;
+}
+
+// Whether one of the four characters in a word is a surrogate: the lanes
+// that are one hold 0xD800 after the mask, so are zero after the xor, and a
+// zero lane borrows its top bit when one is subtracted from every lane.
+bool wordHoldsSurrogate(std::uint64_t word)
+{
+    constexpr std::uint64_t kLanes = 0x0001'0001'0001'0001;
+    const std::uint64_t distance = (word & (0xF800 * kLanes)) ^ (0xD800 * kLanes);
+    return ((distance - kLanes) & ~distance & (0x8000 * kLanes)) != 0;
+}
+
+// Where the first surrogate is; the text's size if it holds none. A page is
+// millions of characters, looked at four in a word.
+qsizetype firstSurrogate(QStringView text)
+{
+    const char16_t *characters = text.utf16();
+    qsizetype i = 0;
+    for (; i + 4 <= text.size(); i += 4) {
+        std::uint64_t word;
+        std::memcpy(&word, characters + i, sizeof word);
+        if (wordHoldsSurrogate(word))
+            break;
+    }
+    for (; i < text.size(); ++i) {
+        if (isSurrogate(characters[i]))
+            return i;
+    }
+    return text.size();
+}
+
+} // namespace
+
 QString replaceLoneSurrogates(QString text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // Most text has none: nothing is written (and so copied) before the first.
+    for (qsizetype i = firstSurrogate(text); i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;

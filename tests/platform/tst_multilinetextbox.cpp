@@ -50,6 +50,11 @@ private Q_SLOTS:
         QTest::newRow("one long word") << word;
         QTest::newRow("long word between lines") << u"x\r\n"_s + word + u"\ny"_s;
         QTest::newRow("long line of words") << QString(u"žodis "_s).repeated(3000);
+        // Lines of line feeds alone go in whole up to a piece's length.
+        QTest::newRow("lines of a piece and one more")
+            << wordWithoutBreaks(MultiLineTextBox::kPieceLength) + u"\n"_s
+                   + wordWithoutBreaks(MultiLineTextBox::kPieceLength + 1) + u"\n"_s;
+        QTest::newRow("last line one too long") << u"a\n"_s + wordWithoutBreaks(MultiLineTextBox::kPieceLength + 1);
         // A surrogate pair at every place a cut could fall.
         QTest::newRow("pairs across the cut") << QString(u"😀"_s).repeated(MultiLineTextBox::kPieceLength);
         QTest::newRow("pair at the cut") << wordWithoutBreaks(MultiLineTextBox::kPieceLength - 1) + u"😀😀"_s;

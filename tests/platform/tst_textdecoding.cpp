@@ -157,6 +157,34 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QCOMPARE(decodeDocument(body, charset), text);
     }
+
+    // Long text is searched several characters at a time: a surrogate is
+    // found wherever it stands, among characters just outside their range.
+    void surrogatesAreFoundAtEveryPlace()
+    {
+        const char16_t neighbours[] = {u'A', 0xD7FF, 0xE000, 0xF7FF, 0xFFFF, 0x5800, 0x9800};
+        for (qsizetype length = 1; length <= 13; ++length) {
+            QString filler;
+            for (qsizetype i = 0; i < length; ++i)
+                filler += QChar(neighbours[i % std::size(neighbours)]);
+            QCOMPARE(replaceLoneSurrogates(filler), filler);
+            for (qsizetype at = 0; at < length; ++at) {
+                for (const char16_t lone : {char16_t(0xD800), char16_t(0xDBFF), char16_t(0xDC00), char16_t(0xDFFF)}) {
+                    QString text = filler;
+                    text[at] = QChar(lone);
+                    QString expected = filler;
+                    expected[at] = QChar::ReplacementCharacter;
+                    QCOMPARE(replaceLoneSurrogates(text), expected);
+                }
+                if (at + 1 < length) {
+                    QString paired = filler;
+                    paired[at] = QChar(0xD83D);
+                    paired[at + 1] = QChar(0xDE00);
+                    QCOMPARE(replaceLoneSurrogates(paired), paired);
+                }
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextDecoding)
