@@ -18,6 +18,7 @@ struct CurlEasyDeleter {
 using CurlEasy = std::unique_ptr<CURL, CurlEasyDeleter>;
 
 struct ResponseSink {
+    CURL *handle = nullptr;
     QByteArray body;
     qint64 limit = 0;
     bool overLimit = false;
@@ -31,6 +32,15 @@ size_t appendToSink(char *data, size_t size, size_t count, void *userData)
     if (sink->body.size() + qint64(bytes) > sink->limit) {
         sink->overLimit = true;
         return 0; // makes libcurl stop the transfer with a write error
+    }
+    if (sink->body.isEmpty()) {
+        // A body of a declared length is given its room at once: a page of
+        // megabytes would otherwise be copied as it grows, and leave blocks
+        // of every size behind.
+        curl_off_t declared = -1;
+        if (curl_easy_getinfo(sink->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) == CURLE_OK
+            && declared > 0 && declared <= sink->limit)
+            sink->body.reserve(qsizetype(declared));
     }
     sink->body.append(data, qsizetype(bytes));
     return bytes;
@@ -106,6 +116,7 @@ FetchAttempt CurlFetcher::fetch(const FetchRequest &request) const
     sink.limit = request.maximumSize;
 
     CURL *handle = curl.get();
+    sink.handle = handle;
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(handle, CURLOPT_URL, request.url.constData());
     // A text like "file:///etc/passwd#http://x" must never read a local file.
