@@ -45,6 +45,13 @@ bool MenuBarKeys::isForFrame(const QObject *watched) const
 
 bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
 {
+    // A key from the window system passes the frame's window (a QWindow)
+    // before the control with the focus: the keys are read at the control,
+    // or the window's pass would take Alt's release for another key's.
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+                          || event->type() == QEvent::ShortcutOverride;
+    if (keyEvent && !watched->isWidgetType())
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto *key = static_cast<const QKeyEvent *>(event);
@@ -93,7 +100,9 @@ bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
 
 void MenuBarKeys::toggleMenus()
 {
-    if (m_bar.activeAction() || m_bar.hasFocus()) {
+    // The bar keeps the focus when it is left with no control to give it
+    // back to (no window open): that alone is not an open bar.
+    if (m_bar.activeAction()) {
         // Closing the open menu leaves the bar's title highlighted and the
         // focus in the bar; Escape there gives the focus back to the control
         // that had it.
@@ -102,6 +111,9 @@ void MenuBarKeys::toggleMenus()
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::sendEvent(&m_bar, &escape);
         }
+        // With no window open, no control had the focus to take it back.
+        if (m_bar.hasFocus())
+            m_bar.clearFocus();
         return;
     }
     const auto choosable = [](const QAction *action) {

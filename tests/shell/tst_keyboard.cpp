@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -48,13 +49,16 @@ QWidget *keyTarget(QWidget &frame)
     return focus ? focus : &frame;
 }
 
+// The keys that open the bar come through the window system, as from a
+// keyboard: the window (a QWindow) sees them before the widget with the focus.
 void press(QWidget &frame, BarKey key)
 {
+    QWindow *window = keyTarget(frame)->window()->windowHandle();
     if (key == BarKey::F10) {
-        QTest::keyClick(keyTarget(frame), Qt::Key_F10);
+        QTest::keyClick(window, Qt::Key_F10);
     } else {
-        QTest::keyPress(keyTarget(frame), Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(keyTarget(frame), Qt::Key_Alt);
+        QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(window, Qt::Key_Alt);
     }
 }
 
@@ -196,6 +200,33 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), focus);
         QVERIFY(!m_frame->menuBar()->activeAction());
         QVERIFY(!openMenu());
+    }
+
+    void theBarOpensAgainOnceLeft_data()
+    {
+        QTest::addColumn<bool>("editorActive");
+        QTest::addColumn<QList<int>>("leaving");
+        QTest::newRow("frame alone, Escape twice") << false << QList<int>{Qt::Key_Escape, Qt::Key_Escape};
+        QTest::newRow("frame alone, Escape and F10") << false << QList<int>{Qt::Key_Escape, Qt::Key_F10};
+        QTest::newRow("editor, Escape twice") << true << QList<int>{Qt::Key_Escape, Qt::Key_Escape};
+        QTest::newRow("editor, Escape and F10") << true << QList<int>{Qt::Key_Escape, Qt::Key_F10};
+    }
+
+    // However the bar was left, also with no window open to take the focus
+    // back, the next F10 opens it again.
+    void theBarOpensAgainOnceLeft()
+    {
+        QFETCH(bool, editorActive);
+        QFETCH(QList<int>, leaving);
+        if (editorActive)
+            QVERIFY(openEditor());
+        for (int time = 0; time < 2; ++time) {
+            press(*m_frame, BarKey::F10);
+            QTRY_VERIFY(openMenu());
+            press(*m_frame, leaving);
+            QTRY_VERIFY(!openMenu());
+            QTRY_VERIFY(!m_frame->menuBar()->activeAction());
+        }
     }
 
     void anEntryChosenWithTheKeysRunsIt_data()
