@@ -45,13 +45,6 @@ bool MenuBarKeys::isForFrame(const QObject *watched) const
 
 bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    // A key from the window system passes the frame's window (a QWindow)
-    // before the control with the focus: the keys are read at the control,
-    // or the window's pass would take Alt's release for another key's.
-    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
-                          || event->type() == QEvent::ShortcutOverride;
-    if (keyEvent && !watched->isWidgetType())
-        return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto *key = static_cast<const QKeyEvent *>(event);
@@ -82,6 +75,13 @@ bool MenuBarKeys::eventFilter(QObject *watched, QEvent *event)
         return isKey(event, Qt::Key_Alt) && isForFrame(watched);
     case QEvent::KeyRelease:
         if (m_altAlone && isKey(event, Qt::Key_Alt)) {
+            // A key from the window system passes the frame's window (a
+            // QWindow) before the control with the focus: the release is
+            // read at the control. Only Alt's release is looked at here, as
+            // keys also reach objects of the browser engine that carry no
+            // type information for the sanitizer to check a call against.
+            if (!watched->isWidgetType())
+                return false;
             m_altAlone = false;
             if (isForFrame(watched))
                 toggleMenus();
