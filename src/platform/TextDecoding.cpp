@@ -361,11 +361,6 @@ QString describeCharset(const DocumentCharset &charset)
 
 namespace {
 
-bool isSurrogate(char16_t c)
-{
-    return (c & 0xF800) == 0xD800;
-}
-
 // Whether one of the four characters in a word is a surrogate: the lanes
 // that are one hold 0xD800 after the mask, so are zero after the xor, and a
 // zero lane borrows its top bit when one is subtracted from every lane.
@@ -389,7 +384,7 @@ qsizetype firstSurrogate(QStringView text)
             break;
     }
     for (; i < text.size(); ++i) {
-        if (isSurrogate(characters[i]))
+        if (QChar::isSurrogate(characters[i]))
             return i;
     }
     return text.size();
